@@ -1,0 +1,23 @@
+# orv_layer(<target> <folder below src/> [USES <library>...] [PRIVATELY <library>...])
+#
+# Makes a static library of every source in the folder. Its include path holds a link to that folder alone, so
+# "Core/Storage/JsonFile.h" resolves only in targets that use Core, and an include that points up does not compile.
+function(orv_layer target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;PRIVATELY")
+    set(root "${PROJECT_SOURCE_DIR}/src/${folder}")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/*.cpp" "${root}/*.h")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+    set(view "${PROJECT_BINARY_DIR}/include/${target}")
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY "${view}/${parent}")
+    file(CREATE_LINK "${root}" "${view}/${folder}" SYMBOLIC)
+
+    add_library(${target} STATIC ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_include_directories(${target} PUBLIC "${view}")
+    target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATELY})
+    if(NOT target STREQUAL "orv_base")
+        target_precompile_headers(${target} REUSE_FROM orv_base)
+    endif()
+endfunction()

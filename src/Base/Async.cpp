@@ -1,0 +1,16 @@
+#include "Base/Async.h"
+
+#include "Base/Result.h"
+
+#include <QTimer>
+
+namespace orv {
+
+Task<> delay(std::chrono::milliseconds duration)
+{
+    const Deferred<Done> elapsed;
+    QTimer::singleShot(duration, Qt::PreciseTimer, [elapsed] { elapsed.resolve({}); });
+    co_await elapsed.result();
+}
+
+} // namespace orv

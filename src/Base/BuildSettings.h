@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace orv {
+
+/// A value fixed by the build, which an environment variable of the same name overrides. Empty when unset.
+struct BuildSetting {
+    const char* name;
+    const char* builtIn;
+
+    [[nodiscard]] QString value() const;
+};
+
+namespace BuildSettings {
+
+extern const BuildSetting appID;
+extern const BuildSetting apiHost;
+extern const BuildSetting uploadHost;
+extern const BuildSetting serviceToken;
+extern const BuildSetting siteURL;
+extern const BuildSetting communityURL;
+extern const BuildSetting contactURL;
+extern const BuildSetting makerName;
+extern const BuildSetting updateFeed;
+extern const BuildSetting updatePublicKey;
+
+/// The version of this build, such as "1.0.0".
+QString version();
+
+} // namespace BuildSettings
+} // namespace orv

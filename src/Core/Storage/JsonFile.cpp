@@ -1,0 +1,99 @@
+#include "Core/Storage/JsonFile.h"
+
+#include "Base/Log.h"
+#include "Core/Storage/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThreadPool>
+
+#include <atomic>
+
+namespace orv {
+namespace {
+
+QThreadPool& writer()
+{
+    static QThreadPool* pool = [] {
+        auto* serial = new QThreadPool;
+        serial->setMaxThreadCount(1);
+        serial->setExpiryTimeout(-1); // An expiring thread would wake the idle process.
+        return serial;
+    }();
+    return *pool;
+}
+
+bool isOccupied(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+Result<> setAside(const QString& path)
+{
+    QString backup = path + ".bak";
+    for (int number = 2; isOccupied(backup); ++number)
+        backup = path + ".bak" + QString::number(number);
+    if (isOccupied(path) && !QDir().rename(path, backup))
+        return Error{QString("The unreadable file could not be kept as “%1”.").arg(backup)};
+    return Done{};
+}
+
+} // namespace
+
+/// What the main thread and the writer share.
+struct JsonFile::Target {
+    const QString path;
+    const QString owner;
+    std::atomic<bool> mustBeKept = false;
+    std::atomic<quint64> newestSave = 0;
+
+    Result<> replace(const QByteArray& bytes)
+    {
+        if (mustBeKept) {
+            if (Result<> kept = setAside(path); !kept)
+                return kept;
+            mustBeKept = false;
+        }
+        return writeAtomically(path, bytes);
+    }
+};
+
+JsonFile::JsonFile(QString path, QString owner, JsonFormat format)
+    : m_target(new Target{std::move(path), std::move(owner)})
+    , m_format(format)
+{
+}
+
+JsonFile::~JsonFile()
+{
+    waitForSaves();
+}
+
+void JsonFile::waitForSaves()
+{
+    writer().waitForDone();
+}
+
+QJsonValue JsonFile::read() const
+{
+    const Result<QByteArray> bytes = readRegularFile(m_target->path);
+    return bytes ? parseJson(*bytes) : QJsonValue::Undefined;
+}
+
+void JsonFile::noteLoaded(bool understood)
+{
+    m_target->mustBeKept = !understood && QFileInfo::exists(m_target->path);
+}
+
+void JsonFile::write(const QJsonValue& value)
+{
+    writer().start([target = m_target, number = ++m_target->newestSave, value, format = m_format] {
+        if (number != target->newestSave)
+            return;
+        if (const Result<> saved = target->replace(printJson(value, format)); !saved)
+            logLine(target->owner + " save failed: " + saved.error().message);
+    });
+}
+
+} // namespace orv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Base/Async.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+
+namespace orv {
+
+/// The desktop's clipboard. Reading asks another application, which may be frozen, so every read has a deadline and
+/// yields nothing when it passes.
+class Clipboard : public QObject {
+    Q_OBJECT
+public:
+    /// Bytes by MIME type. Text is UTF-8 under `textFormat`, whatever its owner calls it.
+    using Content = QMap<QString, QByteArray>;
+    static constexpr auto textFormat = "text/plain";
+
+    virtual Task<QStringList> formats() = 0;
+    /// The bytes exactly as their owner offers them.
+    virtual Task<std::optional<QByteArray>> read(QString format) = 0;
+    /// Offers `content` until somebody else copies. Empty content clears the clipboard.
+    virtual void write(const Content& content) = 0;
+    /// Grows with every copy, by anyone; Orv's own `write` counts at once, and only once.
+    [[nodiscard]] virtual quint64 changeCount() const = 0;
+
+    /// The selected text (PRIMARY), but only while the focused application owns it.
+    virtual Task<std::optional<QString>> selectionOfFocusedWindow() = 0;
+    /// Offers `text` as the selection, which is what terminals paste on Shift+Insert.
+    virtual void writeSelection(const QString& text) = 0;
+
+    Task<std::optional<QString>> readText();
+    void writeText(const QString& text);
+    /// Every format, so that `write` can put it all back.
+    Task<Content> snapshot();
+
+Q_SIGNALS:
+    void changed();
+};
+
+} // namespace orv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Base/Async.h"
+#include "Base/Result.h"
+
+namespace orv {
+
+/// Presses keys in whichever window has the focus. Requests are served one after another, and each first waits for
+/// the user to let go of the keys that they hold.
+class Keyboard {
+public:
+    enum class Command {
+        Copy, ///< Ctrl+Insert, which unlike Ctrl+C never interrupts a program in a terminal.
+        Paste, ///< Shift+Insert, which works under every layout.
+        Return,
+    };
+
+    virtual ~Keyboard() = default;
+
+    /// Types `text` exactly, or fails. It stops, and fails, when the focus moves to another window.
+    virtual Task<Result<>> type(QString text) = 0;
+    virtual Task<Result<>> press(Command command) = 0;
+};
+
+} // namespace orv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Base/Async.h"
+#include "Base/Result.h"
+
+#include <QImage>
+#include <QScreen>
+
+namespace orv {
+
+/// Takes pictures of the screen.
+class ScreenCapture {
+public:
+    virtual ~ScreenCapture() = default;
+
+    /// The device pixels of `area`, which is in logical pixels from the screen's own top left corner. The picture
+    /// shows neither the pointer nor a window that was hidden just before the call.
+    virtual Task<Result<QImage>> capture(QScreen* screen, QRectF area) = 0;
+};
+
+} // namespace orv
