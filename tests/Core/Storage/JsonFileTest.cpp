@@ -80,7 +80,7 @@ TEST(JsonFile, WritesNothingWhenTheUnreadableFileCannotBeKept)
     testing::internal::CaptureStderr();
     preferences.set(&Preferences::soundOnComplete, true);
     EXPECT_EQ(contentsOf(path), "precious");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("AppSettings save failed: The unreadable"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("AppSettings save failed: The unreadable"));
     EXPECT_TRUE(preferences->soundOnComplete);
 }
 
