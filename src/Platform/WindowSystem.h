@@ -18,6 +18,9 @@ struct FocusedWindow {
     bool operator==(const FocusedWindow&) const = default;
 };
 
+/// Whether the window is a terminal emulator, as far as its class tells.
+[[nodiscard]] bool isTerminal(const FocusedWindow& window);
+
 /// What Orv's windows need of the window system beyond what Qt offers.
 class WindowSystem : public QObject {
     Q_OBJECT

@@ -1,0 +1,56 @@
+#include "Platform/LoginItem.h"
+
+#include "Base/BuildSettings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace orv {
+namespace {
+
+/// `Exec` is unescaped three times over: as a string value, for its field codes, and as a command line.
+QString execValue(QString path)
+{
+    path.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)");
+    path.replace('\\', R"(\\)").replace('\n', R"(\n)").replace('\r', R"(\r)").replace('\t', R"(\t)");
+    // Desktops look for the program before they expand "%%", so such a path must not be the first word.
+    const QString launcher = path.contains('%') ? R"(sh -c "exec \\"\\$0\\"" )" : "";
+    return launcher + '"' + path.replace('%', "%%") + '"';
+}
+
+} // namespace
+
+LoginItem::LoginItem(const QString& configHome, QString executablePath)
+    : m_entryPath(configHome + "/autostart/" + BuildSettings::appID.value() + ".desktop")
+    , m_executablePath(std::move(executablePath))
+{
+}
+
+bool LoginItem::isEnabled() const
+{
+    static const QRegularExpression switchedOff(R"(^(Hidden\s*=\s*true|X-GNOME-Autostart-enabled\s*=\s*false))",
+                                                QRegularExpression::MultilineOption);
+    QFile entry(m_entryPath);
+    return entry.open(QIODevice::ReadOnly) && !QString::fromUtf8(entry.readAll()).contains(switchedOff);
+}
+
+Result<> LoginItem::setEnabled(bool enabled)
+{
+    if (!enabled) {
+        QFile entry(m_entryPath);
+        if (entry.exists() && !entry.remove())
+            return Error{"Could not remove " + m_entryPath + ": " + entry.errorString()};
+        return Done{};
+    }
+
+    const QString text = QString("[Desktop Entry]\nType=Application\nName=Orv\nIcon=%1\nExec=%2\nTerminal=false\n")
+                             .arg(BuildSettings::appID.value(), execValue(m_executablePath));
+    QDir().mkpath(QFileInfo(m_entryPath).path());
+    QSaveFile entry(m_entryPath);
+    if (!entry.open(QIODevice::WriteOnly) || entry.write(text.toUtf8()) < 0 || !entry.commit())
+        return Error{"Could not write " + m_entryPath + ": " + entry.errorString()};
+    return Done{};
+}
+
+} // namespace orv
