@@ -1,0 +1,78 @@
+#include "Core/Framework/HotkeyCenter.h"
+
+#include "Support/Fakes.h"
+#include "Support/TestTool.h"
+#include "Support/Testing.h"
+
+namespace orv {
+namespace {
+
+TEST(Hotkey, ShowsItsModifiersInOneOrder)
+{
+    EXPECT_EQ((Hotkey{40, 0x1800}.display()), "Ctrl+Alt+K");
+    EXPECT_EQ((Hotkey{0, 0x1B00}.display()), "Ctrl+Alt+Shift+Super+A");
+    EXPECT_EQ((Hotkey{10, 0x1800}.display()), "Ctrl+Alt+key10");
+    EXPECT_EQ(Hotkey::controlAlt("↩"), (Hotkey{36, 0x1800}));
+}
+
+struct HotkeyCenterTest : testing::Test {
+    QTemporaryDir folder;
+    SettingsStore store{folder.filePath("settings.json")};
+    ToolRegistry registry{store};
+    FakeShortcuts shortcuts;
+    HotkeyCenter center{store, registry, shortcuts};
+    TestTool a{{.id = "a", .defaultHotkey = Hotkey::controlAlt("A")}};
+    TestTool b{{.id = "b", .defaultHotkey = Hotkey::controlAlt("B")}};
+
+    void start()
+    {
+        registry.bootstrap({&a, &b});
+        center.bootstrap();
+        center.registerAction({.id = "launcher", .hotkey = Hotkey::controlAlt("Space"), .run = [] {}});
+    }
+};
+
+TEST_F(HotkeyCenterTest, DoesNotGiveBackADefaultThatAnotherToolHolds)
+{
+    store.set(&AppSettings::hotkeys, {{"b", Hotkey::controlAlt("A")}});
+    start();
+
+    EXPECT_FALSE(center.binding("a"));
+    EXPECT_EQ(shortcuts.bound.value("b"), Hotkey::controlAlt("A").chord());
+}
+
+TEST_F(HotkeyCenterTest, PausesOnlyToolsAndResumesOnlyEnabledOnes)
+{
+    start();
+    registry.setEnabled(false, "b");
+    EXPECT_EQ(shortcuts.bound.keys(), (QStringList{"a", "launcher"}));
+    EXPECT_FALSE(center.handlePress("b"));
+    EXPECT_EQ(center.conflictingToolID(Hotkey::controlAlt("B"), "a"), "b");
+
+    center.pauseAll();
+    EXPECT_EQ(shortcuts.bound.keys(), QStringList{"launcher"});
+    center.resumeAll();
+    EXPECT_EQ(shortcuts.bound.keys(), (QStringList{"a", "launcher"}));
+
+    registry.setEnabled(true, "b");
+    center.setHotkey(std::nullopt, "a");
+    EXPECT_EQ(shortcuts.bound.keys(), (QStringList{"b", "launcher"}));
+}
+
+TEST_F(HotkeyCenterTest, KeepsARefusedShortcutAndTriesItAgain)
+{
+    shortcuts.takenByOthers = {*Hotkey::controlAlt("A").chord()};
+    testing::internal::CaptureStderr();
+    start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "The desktop refused the shortcut Ctrl+Alt+A for a.\n");
+    EXPECT_TRUE(center.isRefused("a"));
+    EXPECT_TRUE(center.binding("a"));
+
+    shortcuts.takenByOthers.clear();
+    center.resumeAll();
+    EXPECT_FALSE(center.isRefused("a"));
+    EXPECT_TRUE(shortcuts.bound.contains("a"));
+}
+
+} // namespace
+} // namespace orv
