@@ -14,7 +14,9 @@ function(orv_layer target folder)
     file(CREATE_LINK "${root}" "${view}/${folder}" SYMBOLIC)
 
     add_library(${target} STATIC ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # CMake 3.25 does not run moc again when the glob finds a new header, unless its time stamp is gone.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
     target_include_directories(${target} PUBLIC "${view}")
     target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATELY})
     if(NOT target STREQUAL "orv_base")

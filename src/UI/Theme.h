@@ -5,7 +5,19 @@
 
 namespace orv {
 
-enum class TextStyle { LargeTitle, Title, Title2, Title3, Headline, Body, Callout, Subheadline, Footnote, Caption, Caption2 };
+enum class TextStyle {
+    LargeTitle,
+    Title,
+    Title2,
+    Title3,
+    Headline,
+    Body,
+    Callout,
+    Subheadline,
+    Footnote,
+    Caption,
+    Caption2
+};
 
 /// Orv's colours and type, by name. Every surface is dark glass, so there is one set.
 namespace Theme {

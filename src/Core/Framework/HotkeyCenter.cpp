@@ -17,8 +17,8 @@ HotkeyCenter::HotkeyCenter(SettingsStore& store, ToolRegistry& registry, GlobalS
 
 HotkeyCenter& HotkeyCenter::shared()
 {
-    static auto* center
-        = new HotkeyCenter(SettingsStore::shared(), ToolRegistry::shared(), *Desktop::shared().shortcuts);
+    static auto* center =
+        new HotkeyCenter(SettingsStore::shared(), ToolRegistry::shared(), *Desktop::shared().shortcuts);
     return *center;
 }
 
