@@ -1,0 +1,27 @@
+#include "Tools/Shared/Projects/ProjectLauncher.h"
+
+#include "Platform/DetachedProcess.h"
+#include "Tools/Shared/Projects/AgentScript.h"
+#include "Tools/Shared/Projects/CommandTemplate.h"
+
+namespace orv {
+
+Task<LaunchOutcome> ProjectLauncher::open(QString folder, QString commandTemplate, std::optional<QString> agentCommand)
+{
+    std::optional<QString> script;
+    const std::optional<QString> scripted = scriptedTemplate(commandTemplate);
+    if (agentCommand && scripted) {
+        const auto write = [folder, agentCommand] { return writeAgentScript(folder, *agentCommand); };
+        // Without its script the project still opens, only without the agent.
+        if (const Result<QString> written = co_await inBackground(write); written)
+            script = *written;
+    }
+
+    const QStringList arguments{"-lc", expandCommandTemplate(script ? *scripted : commandTemplate, folder, script)};
+    const Result<> ran = co_await runDetached(qEnvironmentVariable("SHELL", "/bin/sh"), arguments);
+    if (!ran)
+        co_return ran.error();
+    co_return ProjectOpened{.agentRan = script.has_value()};
+}
+
+} // namespace orv
