@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+
+/// The measures of the launcher's grid. Its coordinates count from the first tile's top left corner, whichever page is
+/// shown: the pages lie one below the other.
+namespace orv::LauncherGeometry {
+
+inline constexpr int columns = 3;
+inline constexpr int tilesPerPage = 9;
+
+inline constexpr int cardWidth = 540;
+inline constexpr int gridMargin = 16;
+inline constexpr int spacing = 12;
+inline constexpr QSizeF tileSize{(cardWidth - 2.0 * gridMargin - (columns - 1) * spacing) / columns, 118};
+inline constexpr double columnPitch = tileSize.width() + spacing;
+inline constexpr double rowPitch = tileSize.height() + spacing;
+inline constexpr double pagePitch = rowPitch * tilesPerPage / columns;
+
+constexpr QPointF slotCenter(int index)
+{
+    return {columnPitch * (index % columns) + tileSize.width() / 2,
+            rowPitch * (index / columns) + tileSize.height() / 2};
+}
+
+constexpr QRectF tileRect(QPointF center)
+{
+    return {center - QPointF(tileSize.width(), tileSize.height()) / 2, tileSize};
+}
+
+/// The slot nearest to the point, which may lie past the last tile.
+inline int slotAt(QPointF point)
+{
+    const int column = std::clamp(int(std::floor(point.x() / columnPitch)), 0, columns - 1);
+    return std::max(int(std::floor(point.y() / rowPitch)), 0) * columns + column;
+}
+
+constexpr int viewportRows(int toolCount)
+{
+    return (std::clamp(toolCount, 1, tilesPerPage) + columns - 1) / columns;
+}
+
+constexpr int viewportHeight(int toolCount)
+{
+    return int(viewportRows(toolCount) * rowPitch) - spacing;
+}
+
+} // namespace orv::LauncherGeometry
