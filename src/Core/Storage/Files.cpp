@@ -6,6 +6,12 @@
 
 namespace orv {
 
+bool isOccupied(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 Result<QByteArray> readRegularFile(const QString& path)
 {
     const QFileInfo info(path);

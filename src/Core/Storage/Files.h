@@ -7,6 +7,9 @@
 
 namespace orv {
 
+/// Whether anything is there, be it a link that leads nowhere.
+bool isOccupied(const QString& path);
+
 /// The whole of a regular file, also through a link. A FIFO or device is an error, never an endless read.
 Result<QByteArray> readRegularFile(const QString& path);
 

@@ -23,12 +23,6 @@ QThreadPool& writer()
     return *pool;
 }
 
-bool isOccupied(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 Result<> setAside(const QString& path)
 {
     QString backup = path + ".bak";

@@ -1,0 +1,147 @@
+#include "Tools/Boilerplates/BoilerplateStore.h"
+
+#include "Base/AppPaths.h"
+#include "Base/Log.h"
+#include "Core/Storage/Files.h"
+#include "Core/Text/Paths.h"
+#include "Core/Text/Strings.h"
+#include "Tools/Boilerplates/BuiltInBoilerplates.h"
+#include "Tools/Boilerplates/FileTree.h"
+#include "Tools/Boilerplates/StagingFolder.h"
+
+#include <QDir>
+#include <QPointer>
+
+namespace orv {
+namespace {
+
+/// While it exists, a deleted built-in template stays deleted.
+constexpr auto seededMarker = ".seeded-v1";
+
+bool listsBefore(const Boilerplate& left, const Boilerplate& right)
+{
+    return left.isBuiltIn != right.isBuiltIn ? left.isBuiltIn : sortsBefore(left.name, right.name);
+}
+
+Error destinationExists(const QString& path)
+{
+    return {"A folder already exists at " + abbreviatingHome(path) + '.'};
+}
+
+Result<QString> copyUnderFreeName(const QString& folder, const QString& root)
+{
+    const StagingFolder staging(root);
+    if (const Result<> copied = FileTree::copy(folder, staging.path()); !copied)
+        return copied.error();
+
+    const QString wanted = root + '/' + QDir(folder).dirName();
+    QString destination = wanted;
+    for (int number = 2; isOccupied(destination); ++number)
+        destination = wanted + ' ' + QString::number(number);
+    const Result<> moved = staging.moveTo(destination);
+    return moved ? Result<QString>(destination) : moved.error();
+}
+
+Result<QString> instantiate(const QString& source, const QString& workspace, const QString& name, const Run& run)
+{
+    const QString destination = QDir(workspace).absoluteFilePath(name);
+    if (isOccupied(destination))
+        return destinationExists(destination);
+
+    const StagingFolder staging(QDir(workspace).absolutePath());
+    if (const Result<> copied = FileTree::instantiate(source, staging.path(), name, run); !copied)
+        return copied.error();
+    const Result<> moved = staging.moveTo(destination);
+    return moved ? Result<QString>(destination) : moved.error();
+}
+
+Task<> removeInBackground(QStringList paths)
+{
+    return inBackground([paths] { std::ranges::for_each(paths, FileTree::remove); });
+}
+
+} // namespace
+
+BoilerplateStore::BoilerplateStore(QString root)
+    : m_root(std::move(root))
+{
+    if (const QStringList leftovers = StagingFolder::existingIn(m_root); !leftovers.isEmpty())
+        removeInBackground(leftovers);
+    seedBuiltInsIfNeeded();
+    reload();
+}
+
+BoilerplateStore& BoilerplateStore::shared()
+{
+    static auto* store = new BoilerplateStore(AppPaths::data("Boilerplates"));
+    return *store;
+}
+
+void BoilerplateStore::reload()
+{
+    QList<Boilerplate> found;
+    const QDir::Filters visibleFolders = QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    for (const QString& name : QDir(m_root).entryList(visibleFolders, QDir::Name))
+        found.append(Boilerplate::load(pathOf(name)));
+    std::ranges::stable_sort(found, listsBefore);
+    publish(m_boilerplates, std::move(found));
+}
+
+void BoilerplateStore::seedBuiltInsIfNeeded()
+{
+    if (isOccupied(pathOf(seededMarker)))
+        return;
+    seedBuiltIns();
+    QFile(pathOf(seededMarker)).open(QIODevice::WriteOnly);
+}
+
+void BoilerplateStore::seedBuiltIns()
+{
+    for (const QString folderName : BuiltInBoilerplates::all) {
+        if (isOccupied(pathOf(folderName)))
+            continue;
+        if (const Result<> seeded = seed(folderName); !seeded)
+            logLine("Boilerplate seed failed for " + folderName + ": " + seeded.error().message);
+    }
+    reload();
+}
+
+Result<> BoilerplateStore::seed(const QString& folderName) const
+{
+    const StagingFolder staging(m_root);
+    const Result<> written = BuiltInBoilerplates::write(folderName, staging.path());
+    return written ? staging.moveTo(pathOf(folderName)) : written;
+}
+
+Task<Result<std::optional<Boilerplate>>> BoilerplateStore::importTemplate(QString folder)
+{
+    const QPointer self(this);
+    const auto copy = [folder, root = m_root] { return copyUnderFreeName(folder, root); };
+    const Result<QString> imported = co_await inBackground(copy);
+    if (!self)
+        co_return Error::cancellation();
+    if (!imported)
+        co_return imported.error();
+
+    reload();
+    const auto entry = std::ranges::find(std::as_const(m_boilerplates), *imported, &Boilerplate::folder);
+    co_return entry != m_boilerplates.cend() ? std::optional(*entry) : std::nullopt;
+}
+
+Task<> BoilerplateStore::remove(Boilerplate boilerplate)
+{
+    // Hidden first, so that a half-removed template is never listed.
+    const StagingFolder bin(m_root);
+    const bool isHidden = bool(FileTree::move(boilerplate.folder, bin.path()));
+    reload();
+    if (isHidden)
+        co_await removeInBackground(QStringList(bin.path()));
+}
+
+Task<Result<QString>> BoilerplateStore::createProject(Boilerplate boilerplate, QString workspace, QString projectName,
+                                                      Run run)
+{
+    return inBackground([=] { return instantiate(boilerplate.folder, workspace, projectName, run); });
+}
+
+} // namespace orv

@@ -1,0 +1,130 @@
+#include "Tools/Boilerplates/BoilerplatesModel.h"
+
+#include "Core/Text/Paths.h"
+#include "Core/Text/Strings.h"
+
+#include <QPointer>
+
+namespace orv {
+
+BoilerplatesModel::BoilerplatesModel(BoilerplateStore& store, BoilerplatesSettings& settings)
+    : m_store(store)
+    , m_settings(settings)
+{
+}
+
+void BoilerplatesModel::begin()
+{
+    m_stage = Stage::Choosing;
+    m_query.clear();
+    m_chosen.reset();
+    m_projectName.clear();
+    m_nameError.reset();
+    m_createdPath.reset();
+    m_creation.reset();
+    refilter();
+
+    const auto lastUsed = std::ranges::find_if(m_filtered, [this](const auto& each) { return isLastUsed(each); });
+    if (lastUsed != m_filtered.end())
+        m_selectionIndex = lastUsed - m_filtered.begin();
+    Q_EMIT changed();
+}
+
+void BoilerplatesModel::setQuery(QString query)
+{
+    m_query = std::move(query);
+    refilter();
+    Q_EMIT changed();
+}
+
+void BoilerplatesModel::refilter()
+{
+    m_filtered = m_store.boilerplates();
+    if (!m_query.isEmpty())
+        m_filtered.removeIf([this](const Boilerplate& each) { return !containsIgnoringCase(each.name, m_query); });
+    m_selectionIndex = 0;
+}
+
+std::optional<Boilerplate> BoilerplatesModel::selected() const
+{
+    return m_filtered.isEmpty() ? std::nullopt : std::optional(m_filtered[m_selectionIndex]);
+}
+
+void BoilerplatesModel::moveSelection(int delta)
+{
+    if (const qsizetype count = m_filtered.size())
+        publish(m_selectionIndex, ((m_selectionIndex + delta) % count + count) % count);
+}
+
+bool BoilerplatesModel::isLastUsed(const Boilerplate& boilerplate) const
+{
+    return m_settings->lastUsedTemplateID == boilerplate.id;
+}
+
+void BoilerplatesModel::choose(Boilerplate boilerplate)
+{
+    m_chosen = std::move(boilerplate);
+    m_projectName.clear();
+    m_nameError.reset();
+    m_stage = Stage::Naming;
+    Q_EMIT changed();
+}
+
+void BoilerplatesModel::backToTemplates()
+{
+    if (const auto creation = std::exchange(m_creation, nullptr))
+        creation->cancel();
+    m_stage = Stage::Choosing;
+    m_nameError.reset();
+    Q_EMIT changed();
+}
+
+QString BoilerplatesModel::folderName() const
+{
+    return m_projectName.trimmed().replace('/', '-').replace(':', '-');
+}
+
+QString BoilerplatesModel::destinationCaption() const
+{
+    const QString workspace = abbreviatingHome(m_settings->workspacePath);
+    const QString name = folderName();
+    return name.isEmpty() ? "will be created in " + workspace : workspace + '/' + name;
+}
+
+Task<Result<QString>> BoilerplatesModel::createProject()
+{
+    if (!m_chosen || m_stage != Stage::Naming || isCreating())
+        co_return Error::cancellation();
+    if (folderName().isEmpty()) {
+        const Error unnamed{"Give the project a name first."};
+        show(unnamed);
+        co_return unnamed;
+    }
+
+    const QPointer self(this);
+    const Boilerplate boilerplate = *m_chosen;
+    const auto creation = m_creation = std::make_shared<LatestRequest>();
+    Q_EMIT changed();
+
+    const Result<QString> outcome = co_await BoilerplateStore::createProject(
+        boilerplate, expandingTilde(m_settings->workspacePath), folderName(), creation->begin());
+    if (self && outcome)
+        m_settings.set(&BoilerplatesOptions::lastUsedTemplateID, boilerplate.id);
+    if (self && m_creation == creation)
+        show(outcome);
+    co_return outcome;
+}
+
+void BoilerplatesModel::show(const Result<QString>& outcome)
+{
+    m_creation.reset();
+    if (outcome) {
+        m_createdPath = *outcome;
+        m_stage = Stage::Done;
+    } else {
+        m_nameError = outcome.error().message;
+    }
+    Q_EMIT changed();
+}
+
+} // namespace orv

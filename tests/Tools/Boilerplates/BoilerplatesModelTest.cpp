@@ -1,0 +1,91 @@
+#include "Tools/Boilerplates/BoilerplatesModel.h"
+
+#include "Support/Testing.h"
+
+namespace orv {
+namespace {
+
+using Stage = BoilerplatesModel::Stage;
+
+struct BoilerplatesModelTest : testing::Test {
+    const QDir home = QDir::home();
+    BoilerplateStore store{home.filePath("Templates")};
+    BoilerplatesSettings settings{home.filePath("settings.json")};
+    BoilerplatesModel model{store, settings};
+
+    void name(const QString& text)
+    {
+        model.begin();
+        model.setQuery("REACT");
+        model.choose(*model.selected());
+        model.setProjectName(text);
+    }
+};
+
+TEST_F(BoilerplatesModelTest, TheSelectionWrapsOverTheWholeList)
+{
+    for (const char* folder : {"a", "b", "c", "d"})
+        home.mkpath(store.root() + '/' + folder);
+    store.reload();
+    model.begin();
+    for (const auto& [delta, index] : {std::pair{-1, 6}, {1, 0}, {-3, 4}, {1, 5}, {3, 1}}) {
+        model.moveSelection(delta);
+        EXPECT_EQ(model.selectionIndex(), index);
+    }
+
+    model.setQuery("mobile");
+    EXPECT_EQ(model.selected()->id, "Mobile App Android");
+    model.setQuery("nothing");
+    model.moveSelection(1);
+    EXPECT_FALSE(model.selected());
+}
+
+TEST_F(BoilerplatesModelTest, CreatesTheFolderThatTheCaptionNames)
+{
+    EXPECT_EQ(contentsOf(home.filePath("settings.json")),
+              R"({"workspacePath":")" + home.filePath("Workspace").toUtf8() + "\"}");
+    settings.set(&BoilerplatesOptions::workspacePath, "~/Code");
+    name(" \n");
+    EXPECT_EQ(model.destinationCaption(), "will be created in ~/Code");
+    EXPECT_FALSE(await(model.createProject()));
+    model.setProjectName("  client/server:beta 2 ");
+    EXPECT_EQ(model.nameError(), "Give the project a name first.");
+    EXPECT_EQ(model.destinationCaption(), "~/Code/client-server-beta 2");
+
+    Task<Result<QString>> first = model.createProject();
+    EXPECT_TRUE(await(model.createProject()).error().isCancellation()) << "Return was pressed twice";
+    EXPECT_TRUE(await(std::move(first)));
+    EXPECT_EQ(model.stage(), Stage::Done);
+    EXPECT_EQ(model.createdPath(), home.filePath("Code/client-server-beta 2"));
+
+    model.begin();
+    EXPECT_EQ(model.selected()->id, "Web App Vite React");
+    EXPECT_TRUE(model.isLastUsed(*model.selected()));
+}
+
+TEST_F(BoilerplatesModelTest, AFailureStaysOnTheCardUntilTheUserGoesBack)
+{
+    writeFile(home.filePath("Workspace"), "a file in the way");
+    name("demo");
+    EXPECT_FALSE(await(model.createProject()));
+    EXPECT_EQ(model.stage(), Stage::Naming);
+    EXPECT_TRUE(model.nameError()->startsWith("“Workspace” could not be created: "));
+    EXPECT_FALSE(settings->lastUsedTemplateID);
+
+    model.backToTemplates();
+    EXPECT_FALSE(model.nameError());
+    EXPECT_EQ(model.query(), "REACT");
+}
+
+TEST_F(BoilerplatesModelTest, ACopyFromAnEarlierOpeningEndsWithoutDisturbingThisOne)
+{
+    name("demo");
+    Task<Result<QString>> creation = model.createProject();
+    name("other");
+    EXPECT_TRUE(await(std::move(creation)));
+    EXPECT_TRUE(home.exists("Workspace/demo/package.json"));
+    EXPECT_EQ(model.stage(), Stage::Naming);
+}
+
+} // namespace
+} // namespace orv
