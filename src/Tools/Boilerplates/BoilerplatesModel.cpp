@@ -10,50 +10,25 @@ namespace orv {
 BoilerplatesModel::BoilerplatesModel(BoilerplateStore& store, BoilerplatesSettings& settings)
     : m_store(store)
     , m_settings(settings)
+    , m_templates([](const Boilerplate& each, const QString& query) { return containsIgnoringCase(each.name, query); })
 {
 }
 
 void BoilerplatesModel::begin()
 {
     m_stage = Stage::Choosing;
-    m_query.clear();
     m_chosen.reset();
     m_projectName.clear();
     m_nameError.reset();
     m_createdPath.reset();
     m_creation.reset();
-    refilter();
 
-    const auto lastUsed = std::ranges::find_if(m_filtered, [this](const auto& each) { return isLastUsed(each); });
-    if (lastUsed != m_filtered.end())
-        m_selectionIndex = lastUsed - m_filtered.begin();
+    const QList<Boilerplate>& all = m_store.boilerplates();
+    m_templates.reset(all);
+    const auto lastUsed = std::ranges::find_if(all, [this](const Boilerplate& each) { return isLastUsed(each); });
+    if (lastUsed != all.end())
+        m_templates.select(static_cast<int>(lastUsed - all.begin()));
     Q_EMIT changed();
-}
-
-void BoilerplatesModel::setQuery(QString query)
-{
-    m_query = std::move(query);
-    refilter();
-    Q_EMIT changed();
-}
-
-void BoilerplatesModel::refilter()
-{
-    m_filtered = m_store.boilerplates();
-    if (!m_query.isEmpty())
-        m_filtered.removeIf([this](const Boilerplate& each) { return !containsIgnoringCase(each.name, m_query); });
-    m_selectionIndex = 0;
-}
-
-std::optional<Boilerplate> BoilerplatesModel::selected() const
-{
-    return m_filtered.isEmpty() ? std::nullopt : std::optional(m_filtered[m_selectionIndex]);
-}
-
-void BoilerplatesModel::moveSelection(int delta)
-{
-    if (const qsizetype count = m_filtered.size())
-        publish(m_selectionIndex, ((m_selectionIndex + delta) % count + count) % count);
 }
 
 bool BoilerplatesModel::isLastUsed(const Boilerplate& boilerplate) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Panels/PaletteList.h"
 #include "Tools/Boilerplates/BoilerplateStore.h"
 #include "Tools/Boilerplates/BoilerplatesSettings.h"
 
@@ -18,13 +19,8 @@ public:
     /// Starts over at the grid, with the template that was used last selected.
     void begin();
 
-    [[nodiscard]] const QString& query() const { return m_query; }
-    void setQuery(QString query);
-    [[nodiscard]] const QList<Boilerplate>& filtered() const { return m_filtered; }
-    [[nodiscard]] qsizetype selectionIndex() const { return m_selectionIndex; }
-    [[nodiscard]] std::optional<Boilerplate> selected() const;
-    /// Wraps around over the whole list, not per column.
-    void moveSelection(int delta);
+    /// The tiles of the grid, with their filter and selection.
+    [[nodiscard]] PaletteList<Boilerplate>& templates() { return m_templates; }
     [[nodiscard]] bool isLastUsed(const Boilerplate& boilerplate) const;
 
     void choose(Boilerplate boilerplate);
@@ -44,7 +40,6 @@ public:
     [[nodiscard]] const std::optional<QString>& createdPath() const { return m_createdPath; }
 
 private:
-    void refilter();
     [[nodiscard]] QString folderName() const;
     void show(const Result<QString>& outcome);
 
@@ -52,9 +47,7 @@ private:
     BoilerplatesSettings& m_settings;
 
     Stage m_stage = Stage::Choosing;
-    QString m_query;
-    QList<Boilerplate> m_filtered;
-    qsizetype m_selectionIndex = 0;
+    PaletteList<Boilerplate> m_templates;
     std::optional<Boilerplate> m_chosen;
     QString m_projectName;
     std::optional<QString> m_nameError;

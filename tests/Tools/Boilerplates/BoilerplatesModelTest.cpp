@@ -16,29 +16,11 @@ struct BoilerplatesModelTest : testing::Test {
     void name(const QString& text)
     {
         model.begin();
-        model.setQuery("REACT");
-        model.choose(*model.selected());
+        model.templates().setQuery("REACT");
+        model.choose(*model.templates().selected());
         model.setProjectName(text);
     }
 };
-
-TEST_F(BoilerplatesModelTest, TheSelectionWrapsOverTheWholeList)
-{
-    for (const char* folder : {"a", "b", "c", "d"})
-        home.mkpath(store.root() + '/' + folder);
-    store.reload();
-    model.begin();
-    for (const auto& [delta, index] : {std::pair{-1, 6}, {1, 0}, {-3, 4}, {1, 5}, {3, 1}}) {
-        model.moveSelection(delta);
-        EXPECT_EQ(model.selectionIndex(), index);
-    }
-
-    model.setQuery("mobile");
-    EXPECT_EQ(model.selected()->id, "Mobile App Android");
-    model.setQuery("nothing");
-    model.moveSelection(1);
-    EXPECT_FALSE(model.selected());
-}
 
 TEST_F(BoilerplatesModelTest, CreatesTheFolderThatTheCaptionNames)
 {
@@ -59,8 +41,8 @@ TEST_F(BoilerplatesModelTest, CreatesTheFolderThatTheCaptionNames)
     EXPECT_EQ(model.createdPath(), home.filePath("Code/client-server-beta 2"));
 
     model.begin();
-    EXPECT_EQ(model.selected()->id, "Web App Vite React");
-    EXPECT_TRUE(model.isLastUsed(*model.selected()));
+    EXPECT_EQ(model.templates().selected()->id, "Web App Vite React");
+    EXPECT_TRUE(model.isLastUsed(*model.templates().selected()));
 }
 
 TEST_F(BoilerplatesModelTest, AFailureStaysOnTheCardUntilTheUserGoesBack)
@@ -74,7 +56,7 @@ TEST_F(BoilerplatesModelTest, AFailureStaysOnTheCardUntilTheUserGoesBack)
 
     model.backToTemplates();
     EXPECT_FALSE(model.nameError());
-    EXPECT_EQ(model.query(), "REACT");
+    EXPECT_EQ(model.templates().query(), "REACT");
 }
 
 TEST_F(BoilerplatesModelTest, ACopyFromAnEarlierOpeningEndsWithoutDisturbingThisOne)
