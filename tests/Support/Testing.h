@@ -17,7 +17,13 @@ namespace orv {
 template <typename T>
 T await(Task<T> task)
 {
-    return QCoro::waitFor(std::move(task));
+    if constexpr (std::is_void_v<T>) {
+        QCoro::waitFor(std::move(task));
+    } else {
+        // QCoro default-constructs what it waits for, which a Result does not allow.
+        const auto boxed = [](Task<T> inner) -> Task<std::optional<T>> { co_return co_await inner; };
+        return *QCoro::waitFor(boxed(std::move(task)));
+    }
 }
 
 /// The file's bytes once pending saves have ended; empty when it is missing.

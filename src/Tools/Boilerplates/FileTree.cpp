@@ -57,7 +57,7 @@ public:
 
     Result<> copyTree(const fs::path& source, const fs::path& destination) const
     {
-        struct stat status { };
+        struct stat status {};
         if (stat(source.c_str(), &status) != 0)
             return failure(source, "read");
         // Two names may have become one, and then the folders merge.
@@ -96,7 +96,7 @@ private:
 
     Result<> copyFile(const fs::path& source, const fs::path& destination) const
     {
-        struct stat status { };
+        struct stat status {};
         if (stat(source.c_str(), &status) != 0)
             return failure(source, "read");
         if (!S_ISREG(status.st_mode))
