@@ -25,6 +25,17 @@ void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(written) << qPrintable(path) << ": " << qPrintable(written.error().message);
 }
 
+void leaveSession(const QString& home)
+{
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_DATA_HOME",
+                             "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(name);
+}
+
 } // namespace orv
 
 void PrintTo(const QString& text, std::ostream* stream)

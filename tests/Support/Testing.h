@@ -32,6 +32,9 @@ QByteArray contentsOf(const QString& path);
 /// Writes the file, and the folders above it.
 void writeFile(const QString& path, const QByteArray& bytes);
 
+/// Cuts this process off from the developer's display, bus and files. For a test program's `main`.
+void leaveSession(const QString& home);
+
 } // namespace orv
 
 // How GoogleTest shows Qt's strings.
