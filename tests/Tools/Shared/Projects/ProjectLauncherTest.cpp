@@ -1,0 +1,102 @@
+#include "Tools/Shared/Projects/ProjectLauncher.h"
+
+#include "Support/Testing.h"
+#include "Tools/Shared/Projects/AgentScript.h"
+#include "Tools/Shared/Projects/CommandTemplate.h"
+
+#include <QProcess>
+
+namespace orv {
+namespace {
+
+struct ProjectLaunch : testing::Test {
+    const QDir home = QDir::home();
+    const QString folder = home.filePath(R"sh(it's "é" $(touch ~/owned) `touch ~/owned` %arg %script \)sh");
+    const QDir scripts{home.filePath("ZadoVozirAgent")};
+
+    void SetUp() override
+    {
+        qputenv("SHELL", "/bin/bash");
+        ASSERT_TRUE(home.mkpath(folder));
+    }
+
+    /// What a command writes to ~/seen, in whole lines.
+    QString seen() const
+    {
+        const QString path = home.filePath("seen");
+        EXPECT_TRUE(eventually([&] { return contentsOf(path).endsWith('\n'); }));
+        const QString text = QString::fromUtf8(contentsOf(path)).trimmed();
+        QFile::remove(path);
+        return text;
+    }
+};
+
+TEST_F(ProjectLaunch, PassesAHostileFolderNameIntactHoweverTheTemplateQuotesIt)
+{
+    for (const char* command :
+         {"printf '%s\\n' %path", "printf '%s\\n' \"%path\"", "printf '%s\\n' '%arg'", "sh -c \"cd %path && pwd\"",
+          "sh -c 'cd %path && pwd'", ": \\\" \"'\"; cd %path; pwd"}) {
+        EXPECT_TRUE(await(ProjectLauncher::open(folder, command + QString(" > ~/seen"))));
+        EXPECT_EQ(seen(), folder) << command;
+    }
+    EXPECT_FALSE(home.exists("owned"));
+}
+
+TEST_F(ProjectLaunch, StartsTheAgentInTheFolderWithTheInteractiveShellsPath)
+{
+    writeFile(home.filePath("tools/agent"), "#!/bin/sh\nprintf '%s\\n' \"$1 in $PWD\" > ~/seen\n");
+    QFile::setPermissions(home.filePath("tools/agent"), QFile::ReadOwner | QFile::ExeOwner);
+    writeFile(home.filePath(".profile"), ". ~/.bashrc");
+    writeFile(home.filePath(".bashrc"), "case $- in *i*) PATH=~/tools:$PATH; cd /;; esac");
+
+    const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "%script", "agent 'two words' # a remark"));
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->agentRan);
+    EXPECT_EQ(seen(), "two words in " + folder);
+    EXPECT_FALSE(home.exists("owned"));
+}
+
+TEST_F(ProjectLaunch, OpensWithoutTheAgentWhenItsScriptHasNoPrivatePlace)
+{
+    home.mkdir("elsewhere");
+    QFile::link(home.filePath("elsewhere"), scripts.path());
+
+    const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "echo %script > ~/seen", "agent"));
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->agentRan);
+    EXPECT_EQ(seen(), "%script");
+    EXPECT_TRUE(scripts.isEmpty());
+}
+
+TEST_F(ProjectLaunch, KnowsWhichTemplatesCanStartAnAgent)
+{
+    EXPECT_EQ(scriptedTemplate(" konsole --workdir %path\t"), "konsole -e %script");
+    EXPECT_EQ(scriptedTemplate("foot %script"), "foot %script");
+    EXPECT_EQ(scriptedTemplate("konsole  --workdir %path"), std::nullopt);
+    EXPECT_EQ(scriptedTemplate("code %path"), std::nullopt);
+}
+
+TEST_F(ProjectLaunch, KeepsScriptsPrivateAndClearsOldOnesWithoutFollowingLinks)
+{
+    writeFile(home.filePath("precious/file"), "keep");
+    writeFile(scripts.filePath("recent.sh"), "");
+    ASSERT_EQ(QProcess::execute("/bin/sh",
+                                {"-c",
+                                 "cd ~/ZadoVozirAgent && mkdir old && ln -s ~/precious old/ && ln -s ~/precious link "
+                                 "&& touch -h -d '25 hours ago' old link ~/precious/file "
+                                 "&& touch -d '25 hours ago' .old"}),
+              0);
+
+    const Result<QString> script = writeAgentScript("/srv/it's é $(x)", "claude");
+    ASSERT_TRUE(script);
+    const QFileInfo written(*script);
+    EXPECT_THAT(written.fileName().toStdString(), testing::MatchesRegex("it_s_é___x_-[0-9A-F]{8}\\.sh"));
+    EXPECT_THAT(scripts.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                testing::UnorderedElementsAre(written.fileName(), "recent.sh"));
+    EXPECT_EQ(contentsOf(home.filePath("precious/file")), "keep");
+    for (const QString& path : {*script, scripts.path()})
+        EXPECT_EQ(QFile::permissions(path).toInt() & 0x7077, 0x7000);
+}
+
+} // namespace
+} // namespace orv
