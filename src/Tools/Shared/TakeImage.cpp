@@ -1,0 +1,41 @@
+#include "Tools/Shared/TakeImage.h"
+
+#include "Core/Panels/RegionSelectionController.h"
+#include "Core/Panels/ScreenRecording.h"
+#include "Core/Panels/ToastController.h"
+#include "Platform/Desktop.h"
+
+namespace orv {
+namespace {
+
+Task<std::optional<ClipboardImage>> fromClipboard(QString shortcut)
+{
+    std::optional<ClipboardImage> image = co_await ClipboardImages::read(*Desktop::shared().clipboard);
+    if (!image) {
+        ToastController::shared().show({.icon = "photo.badge.exclamationmark",
+                                        .title = "No image on the clipboard",
+                                        .detail = "Copy an image first, then press " + shortcut},
+                                       4s);
+    }
+    co_return image;
+}
+
+Task<std::optional<ClipboardImage>> fromRegion(QString label, QString icon)
+{
+    if (!ScreenRecording::checkOrExplain())
+        co_return std::nullopt;
+    const Result<QByteArray> png = co_await RegionSelectionController::shared().begin(label, icon);
+    if (!png)
+        co_return std::nullopt;
+    co_return ClipboardImage::png(*png, "selection.png");
+}
+
+} // namespace
+
+Task<std::optional<ClipboardImage>> takeImage(ImageSource source, const Tool& tool)
+{
+    return source == ImageSource::Clipboard ? fromClipboard(tool.shortcutDisplay())
+                                            : fromRegion(tool.name(), tool.icon());
+}
+
+} // namespace orv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Base/Result.h"
+
+#include <QImage>
+
+#include <chrono>
+
+/// The toasts of a tool that works without a window.
+namespace orv::WorkToasts {
+
+/// A spinner that the outcome's toast replaces; `limit` only matters when none comes.
+void showProgress(const QString& icon, const QString& title, std::chrono::milliseconds limit);
+
+void showFailure(const QString& title, const Error& error);
+
+/// Puts `link` on the clipboard and says so. A click on the toast copies it again.
+void deliverLink(const QString& link, const QString& title, const QImage& thumbnail = {});
+
+} // namespace orv::WorkToasts
