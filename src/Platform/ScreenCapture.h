@@ -16,6 +16,10 @@ public:
     /// The device pixels of `area`, which is in logical pixels from the screen's own top left corner. The picture
     /// shows neither the pointer nor a window that was hidden just before the call.
     virtual Task<Result<QImage>> capture(QScreen* screen, QRectF area) = 0;
+
+protected:
+    /// Where `area`, clipped to its screen, lies among the device pixels of all screens.
+    static QRect devicePixels(const QScreen& screen, const QRectF& area);
 };
 
 } // namespace orv

@@ -14,6 +14,10 @@ public:
 Q_SIGNALS:
     /// `anchor` is the icon's place on the screen, or the pointer's where the tray does not tell.
     void clicked(const QRect& anchor);
+
+protected:
+    /// Trays speak of device pixels.
+    static QRect inLogicalPixels(const QRect& place);
 };
 
 } // namespace orv

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/X11/Connection.h"
+
+/// Ways to learn that other clients have dealt with the events sent to them so far. Each blocks, so none is for the
+/// main thread or Qt's connection.
+namespace orv::x11 {
+
+/// False when the window's application is frozen.
+[[nodiscard]] bool waitForClient(Connection& connection, xcb_window_t window);
+
+void waitForWindowManager(Connection& connection);
+
+/// Waits while any of the processes behind the windows is busy, as far as that can be told.
+void waitUntilIdle(Connection& connection, const QList<xcb_window_t>& windows, std::chrono::milliseconds limit);
+
+} // namespace orv::x11

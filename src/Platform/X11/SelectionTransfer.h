@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Base/Async.h"
+#include "Platform/X11/Connection.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QTimer>
+
+namespace orv::x11 {
+
+/// Asks a selection's owner for one target without ever blocking, as QClipboard would.
+class SelectionTransfer : private QAbstractNativeEventFilter {
+public:
+    /// Nothing when there is no owner, it refuses, or it falls silent.
+    static Task<std::optional<Connection::Property>> fetch(xcb_atom_t selection, xcb_atom_t target);
+
+private:
+    SelectionTransfer(xcb_atom_t selection, xcb_atom_t target);
+    ~SelectionTransfer() override;
+
+    bool nativeEventFilter(const QByteArray& type, void* event, qintptr* result) override;
+    void takePiece();
+    void abandon();
+
+    Connection& m_connection = Connection::ofQt();
+    /// Each transfer has its own, so that a late answer is never taken for that of another.
+    xcb_window_t m_window = m_connection.createHelperWindow();
+    xcb_atom_t m_property = m_connection.atom("ORV_SELECTION");
+    bool m_isIncremental = false;
+    bool m_isAbandoned = false;
+    QByteArray m_received;
+    QTimer m_silence;
+    Deferred<std::optional<Connection::Property>> m_outcome;
+};
+
+} // namespace orv::x11

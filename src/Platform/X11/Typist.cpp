@@ -1,0 +1,184 @@
+#include "Platform/X11/Typist.h"
+
+#include "Platform/X11/CatchUp.h"
+#include "Platform/X11/Keymap.h"
+
+#include <QDeadlineTimer>
+
+#include <thread>
+
+#include <X11/Xlib-xcb.h>
+#include <X11/keysym.h>
+#include <xcb/xtest.h>
+
+namespace orv::x11 {
+namespace {
+
+using Strokes = std::span<const Keystroke>;
+
+constexpr auto patienceWithHeldKeys = 1s;
+constexpr size_t strokesBetweenFocusChecks = 16;
+const Error focusMoved{"The focus moved to another window."};
+
+bool hasXTest(const Connection& connection)
+{
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_test_id);
+    return extension && extension->present;
+}
+
+/// One request to press keys.
+class Typist {
+public:
+    Typist(Display* display, std::stop_token stop)
+        : m_display(display)
+        , m_connection(XGetXCBConnection(display))
+        , m_stop(std::move(stop))
+    {
+    }
+
+    Result<> run(Strokes strokes)
+    {
+        if (!hasXTest(m_connection))
+            return Error{"This X server lacks the XTEST extension."};
+        const xcb_window_t intended = m_connection.focusedClient();
+        if (!waitUntilKeysAreUp())
+            return Error{"A key is still held down."};
+        m_target = m_connection.focusedClient();
+        if (m_target == XCB_NONE)
+            return Error{"No window has the keyboard focus."};
+        if (intended != XCB_NONE && intended != m_target)
+            return focusMoved;
+
+        // Each keyboard has its own keymap, and the one used last is in force. This makes it XTEST's.
+        send(XCB_KEY_RELEASE, evdevOffset);
+        m_connection.sync();
+
+        Keymap keymap(m_display);
+        while (!strokes.empty()) {
+            const Strokes batch = prepareBatch(keymap, strokes);
+            if (Result<> outcome = pressBatch(keymap, batch); !outcome)
+                return outcome;
+            strokes = strokes.subspan(batch.size());
+        }
+        return Done{};
+    }
+
+private:
+    void send(quint8 type, quint8 code)
+    {
+        xcb_test_fake_input(m_connection, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+
+    QList<quint8> heldKeys()
+    {
+        QList<quint8> held;
+        const auto state = m_connection.reply(xcb_query_keymap_reply, xcb_query_keymap(m_connection));
+        for (int code = 0; state && code < 256; ++code) {
+            if (state->keys[code / 8] & (1 << (code % 8)))
+                held.append(code);
+        }
+        return held;
+    }
+
+    /// With Ctrl still down, "cd" would arrive as Ctrl+C, Ctrl+D. A key released here is never pressed again, as it
+    /// would stick if the user had let go of it meanwhile.
+    bool waitUntilKeysAreUp()
+    {
+        const QDeadlineTimer deadline(patienceWithHeldKeys);
+        while (!heldKeys().isEmpty() && !deadline.hasExpired() && !m_stop.stop_requested())
+            std::this_thread::sleep_for(5ms);
+        for (const quint8 code : heldKeys())
+            send(XCB_KEY_RELEASE, code);
+
+        constexpr quint16 commandModifiers = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+        const auto pointer =
+            m_connection.reply(xcb_query_pointer_reply, xcb_query_pointer(m_connection, m_connection.root()));
+        return heldKeys().isEmpty() || (pointer && !(pointer->mask & (commandModifiers | XCB_MOD_MASK_SHIFT)));
+    }
+
+    /// Finds keys for as many of the leading strokes as the spare keys allow, and gives those strokes.
+    static Strokes prepareBatch(Keymap& keymap, Strokes strokes)
+    {
+        QList<Keysym> missing;
+        size_t count = 0;
+        for (; count < strokes.size(); ++count) {
+            const Keysym symbol = strokes[count].symbol;
+            if (keymap.isInLayout(symbol) || missing.contains(symbol))
+                continue;
+            if (missing.size() == keymap.capacity())
+                break;
+            missing.append(symbol);
+        }
+        if (!missing.isEmpty())
+            keymap.borrowKeysFor(missing);
+        return strokes.first(std::max<size_t>(count, 1));
+    }
+
+    Result<> pressBatch(const Keymap& keymap, Strokes batch)
+    {
+        const Result<> outcome = pressEach(keymap, batch);
+        m_connection.sync();
+        // An application looks a key up when it gets round to it, in the keymap that is then in force.
+        if (keymap.hasBorrowedKeys() && !waitForClient(m_connection, m_target))
+            return Error{"The focused application does not respond."};
+        if (keymap.wasReplaced())
+            return Error{"The keyboard was used while Orv was typing."};
+        return outcome;
+    }
+
+    Result<> pressEach(const Keymap& keymap, Strokes batch)
+    {
+        for (size_t index = 0; index < batch.size(); ++index) {
+            if (m_stop.stop_requested())
+                return Error::cancellation();
+            if (index % strokesBetweenFocusChecks == 0 && m_connection.focusedClient() != m_target)
+                return focusMoved;
+            if (!press(keymap, batch[index]))
+                return Error{"The keyboard layout has no key to spare for a character."};
+        }
+        return Done{};
+    }
+
+    bool press(const Keymap& keymap, Keystroke stroke)
+    {
+        const std::optional<Keymap::Key> key = keymap.find(stroke.symbol);
+        if (!key)
+            return false;
+        const Keysym modifierSymbol = key->needsShift ? XK_Shift_L : stroke.modifier;
+        const std::optional<Keymap::Key> modifier = keymap.find(modifierSymbol);
+        if (modifierSymbol != 0 && !modifier)
+            return false;
+
+        if (modifier)
+            send(XCB_KEY_PRESS, modifier->code);
+        send(XCB_KEY_PRESS, key->code);
+        send(XCB_KEY_RELEASE, key->code);
+        if (modifier)
+            send(XCB_KEY_RELEASE, modifier->code);
+        return true;
+    }
+
+    Display* m_display;
+    Connection m_connection;
+    std::stop_token m_stop;
+    xcb_window_t m_target = XCB_NONE;
+};
+
+} // namespace
+
+bool canPressKeys()
+{
+    return hasXTest(Connection::ofQt());
+}
+
+Result<> pressKeys(const Keystrokes& strokes, std::stop_token stop)
+{
+    // Xlib, because only it can edit a keymap; everything else goes through its xcb connection.
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!display)
+        return Error{"The display cannot be reached."};
+    XSetEventQueueOwner(display.get(), XCBOwnsEventQueue);
+    return Typist(display.get(), std::move(stop)).run(strokes);
+}
+
+} // namespace orv::x11

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Platform/Keystrokes.h"
+
+#include <stop_token>
+
+namespace orv::x11 {
+
+/// Whether the server lets a client press keys. For the main thread.
+[[nodiscard]] bool canPressKeys();
+
+/// Presses the keys in the focused window through XTEST. It blocks until they have arrived, on a connection of its own.
+Result<> pressKeys(const Keystrokes& strokes, std::stop_token stop);
+
+} // namespace orv::x11

@@ -1,0 +1,117 @@
+#include "Platform/X11/X11Clipboard.h"
+
+#include "Platform/ClipboardFormats.h"
+#include "Platform/X11/SelectionTransfer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <xcb/xfixes.h>
+
+namespace orv {
+namespace {
+
+/// Hands out its bytes as they are, where QMimeData would parse and rewrite some formats.
+class RawMimeData : public QMimeData {
+public:
+    explicit RawMimeData(Clipboard::Content content)
+        : m_content(std::move(content))
+    {
+        if (m_content.contains(Clipboard::textFormat))
+            m_content.insert(ClipboardFormats::utf8Text, m_content.value(Clipboard::textFormat));
+    }
+
+    QStringList formats() const override { return m_content.keys(); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override
+    {
+        return m_content.contains(format) ? QVariant(m_content.value(format)) : QVariant();
+    }
+
+private:
+    Clipboard::Content m_content;
+};
+
+} // namespace
+
+X11Clipboard::X11Clipboard()
+{
+    qGuiApp->installNativeEventFilter(this);
+}
+
+Task<QByteArrayList> X11Clipboard::targetsOf(xcb_atom_t selection)
+{
+    const auto list = co_await x11::SelectionTransfer::fetch(selection, m_connection.atom("TARGETS"));
+    QByteArrayList targets;
+    for (const xcb_atom_t target : list ? list->numbers() : QList<quint32>())
+        targets.append(m_connection.nameOf(target));
+    co_return targets;
+}
+
+Task<std::optional<QByteArray>> X11Clipboard::readFrom(xcb_atom_t selection, QString format)
+{
+    // Some owners answer any target with whatever they hold, so only those that they list are asked for.
+    const QByteArrayList targets = co_await targetsOf(selection);
+    const std::optional<QByteArray> target = ClipboardFormats::targetFor(format, targets);
+    if (!target)
+        co_return std::nullopt;
+    const auto answer = co_await x11::SelectionTransfer::fetch(selection, m_connection.atom(*target));
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->type == XCB_ATOM_STRING&& format == textFormat ? QString::fromLatin1(answer->bytes).toUtf8()
+                                                                     : answer->bytes;
+}
+
+Task<QStringList> X11Clipboard::formats()
+{
+    co_return ClipboardFormats::formatsOf(co_await targetsOf(m_clipboard));
+}
+
+Task<std::optional<QByteArray>> X11Clipboard::read(QString format)
+{
+    return readFrom(m_clipboard, std::move(format));
+}
+
+void X11Clipboard::write(const Content& content)
+{
+    QGuiApplication::clipboard()->setMimeData(content.isEmpty() ? nullptr : new RawMimeData(content));
+    m_countedUntil = xcb_no_operation(m_connection).sequence;
+    xcb_flush(m_connection);
+    ++m_changeCount;
+    Q_EMIT changed();
+}
+
+Task<std::optional<QString>> X11Clipboard::selectionOfFocusedWindow()
+{
+    const xcb_window_t focused = m_connection.focusedClient();
+    if (focused == XCB_NONE || !m_connection.haveSameClient(focused, m_connection.ownerOf(XCB_ATOM_PRIMARY)))
+        co_return std::nullopt;
+    const std::optional<QByteArray> text = co_await readFrom(XCB_ATOM_PRIMARY, textFormat);
+    co_return text ? std::optional(QString::fromUtf8(*text)) : std::nullopt;
+}
+
+void X11Clipboard::writeSelection(const QString& text)
+{
+    QGuiApplication::clipboard()->setMimeData(new RawMimeData({{textFormat, text.toUtf8()}}), QClipboard::Selection);
+}
+
+bool X11Clipboard::nativeEventFilter(const QByteArray&, void* event, qintptr*)
+{
+    const auto* change = x11::eventAs<xcb_xfixes_selection_notify_event_t>(event, m_selectionEvent);
+    if (!change || change->window != m_listener)
+        return false;
+
+    const quint32 sequence = static_cast<xcb_generic_event_t*>(event)->full_sequence;
+    if (m_countedUntil && static_cast<qint32>(sequence - *m_countedUntil) < 0)
+        return true;
+    m_countedUntil.reset();
+    // An owner that quits empties the clipboard, but has copied nothing.
+    if (change->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER)
+        ++m_changeCount;
+    QMetaObject::invokeMethod(this, &Clipboard::changed, Qt::QueuedConnection);
+    return true;
+}
+
+} // namespace orv

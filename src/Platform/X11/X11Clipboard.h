@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Clipboard.h"
+#include "Platform/X11/Connection.h"
+
+#include <QAbstractNativeEventFilter>
+
+namespace orv {
+
+/// The X selections. Writing goes through QClipboard, so that Orv's own text fields can paste without asking a thread
+/// that is waiting for them; reading does not, because QClipboard blocks on a frozen owner.
+class X11Clipboard : public Clipboard, private QAbstractNativeEventFilter {
+public:
+    X11Clipboard();
+
+    Task<QStringList> formats() override;
+    Task<std::optional<QByteArray>> read(QString format) override;
+    void write(const Content& content) override;
+    quint64 changeCount() const override { return m_changeCount; }
+    Task<std::optional<QString>> selectionOfFocusedWindow() override;
+    void writeSelection(const QString& text) override;
+
+private:
+    bool nativeEventFilter(const QByteArray& type, void* event, qintptr* result) override;
+    Task<QByteArrayList> targetsOf(xcb_atom_t selection);
+    Task<std::optional<QByteArray>> readFrom(xcb_atom_t selection, QString format);
+
+    x11::Connection& m_connection = x11::Connection::ofQt();
+    xcb_atom_t m_clipboard = m_connection.atom("CLIPBOARD");
+    xcb_window_t m_listener = m_connection.createHelperWindow();
+    int m_selectionEvent = m_connection.watchSelection(m_listener, m_clipboard);
+    quint64 m_changeCount = 0;
+    /// The number of the request that followed Orv's last write. Changes reported before it have been counted.
+    std::optional<quint32> m_countedUntil;
+};
+
+} // namespace orv

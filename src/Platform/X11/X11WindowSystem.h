@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform/WindowSystem.h"
+#include "Platform/X11/Connection.h"
+
+#include <QAbstractNativeEventFilter>
+
+namespace orv {
+
+/// Orv's windows on an X server, with any window manager or none. It also keeps a held hot key from looking like a
+/// loss of the focus, so a panel may simply close on `WindowDeactivate`.
+class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter {
+public:
+    X11WindowSystem();
+
+    FocusedWindow focusedWindow() const override;
+    void restoreFocus(const FocusedWindow& window) override;
+    void takeFocus(QWindow& window) override;
+    bool hasCompositor() const override { return m_hasCompositor; }
+    void setInputRegion(QWindow& window, const QRegion& region) override;
+    void setBlurRegion(QWindow& window, const QRegion& region) override;
+    void setDarkFrame(QWindow& window, bool dark) override;
+    bool isPointerButtonDown() const override;
+
+private:
+    bool nativeEventFilter(const QByteArray& type, void* event, qintptr* result) override;
+    [[nodiscard]] bool hasWindowManager() const;
+    void activate(xcb_window_t window);
+    void applyInputRegion(xcb_window_t window);
+
+    x11::Connection& m_connection = x11::Connection::ofQt();
+    xcb_atom_t m_compositorSelection;
+    int m_selectionEvent;
+    bool m_hasCompositor;
+    xcb_window_t m_awaitsFocus = XCB_NONE;
+    /// Regions of windows that are not mapped yet, in device pixels.
+    QHash<xcb_window_t, QRegion> m_inputRegions;
+};
+
+} // namespace orv
