@@ -78,4 +78,25 @@ QJsonValue JsonCodec<QUuid>::encode(const QUuid& value)
     return value.toString(QUuid::WithoutBraces).toUpper();
 }
 
+constexpr qint64 unixMillisecondsOf2001 = 978'307'200'000;
+
+std::optional<QDateTime> JsonCodec<QDateTime>::decode(const QJsonValue& value)
+{
+    constexpr double farthestSeconds = 1e14; // Beyond it the milliseconds would overflow.
+    if (!value.isDouble() || std::abs(value.toDouble()) > farthestSeconds)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(unixMillisecondsOf2001 + qRound64(value.toDouble() * 1000), Qt::UTC);
+}
+
+QJsonValue JsonCodec<QDateTime>::encode(const QDateTime& value)
+{
+    return static_cast<double>(value.toMSecsSinceEpoch() - unixMillisecondsOf2001) / 1000;
+}
+
+std::optional<QUrl> JsonCodec<QUrl>::decode(const QJsonValue& value)
+{
+    const QUrl url(value.toString());
+    return url.isValid() ? std::optional(url) : std::nullopt;
+}
+
 } // namespace orv

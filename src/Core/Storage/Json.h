@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QUrl>
 #include <QUuid>
 
 #include <concepts>
@@ -195,6 +197,19 @@ template <>
 struct JsonCodec<QUuid> {
     static std::optional<QUuid> decode(const QJsonValue& value);
     static QJsonValue encode(const QUuid& value);
+};
+
+/// Seconds since 2001-01-01 00:00 UTC.
+template <>
+struct JsonCodec<QDateTime> {
+    static std::optional<QDateTime> decode(const QJsonValue& value);
+    static QJsonValue encode(const QDateTime& value);
+};
+
+template <>
+struct JsonCodec<QUrl> {
+    static std::optional<QUrl> decode(const QJsonValue& value);
+    static QJsonValue encode(const QUrl& value) { return value.toString(QUrl::FullyEncoded); }
 };
 
 template <typename T>
