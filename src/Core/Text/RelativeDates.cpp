@@ -1,5 +1,7 @@
 #include "Core/Text/RelativeDates.h"
 
+#include <QRegularExpression>
+
 #include <chrono>
 
 namespace orv {
@@ -44,6 +46,14 @@ QString recencyTitle(const QDateTime& date, const QDateTime& now)
     if (days < 7)
         return "Previous 7 Days";
     return days < 30 ? "Previous 30 Days" : "Older";
+}
+
+QString abbreviatedDate(const QDateTime& date, const QLocale& locale)
+{
+    // Qt has no medium format, so this is the long one without its weekday and with the month cut short.
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(R"([,\s]*dddd[,\s]*)")).replace("MMMM", "MMM");
+    return locale.toString(date.toLocalTime().date(), format);
 }
 
 } // namespace orv

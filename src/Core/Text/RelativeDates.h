@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace orv {
@@ -11,5 +12,8 @@ QString relativeDate(const QDateTime& date, const QDateTime& now = QDateTime::cu
 /// The heading that a list files the date under, by local calendar days: "Today", "Yesterday", "Previous 7 Days",
 /// "Previous 30 Days" or "Older".
 QString recencyTitle(const QDateTime& date, const QDateTime& now = QDateTime::currentDateTime());
+
+/// The local day alone, in the locale's order: "Mar 1, 2031".
+QString abbreviatedDate(const QDateTime& date, const QLocale& locale = {});
 
 } // namespace orv
