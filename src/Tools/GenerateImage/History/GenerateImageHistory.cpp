@@ -1,0 +1,39 @@
+#include "Tools/GenerateImage/History/GenerateImageHistory.h"
+
+#include "Base/AppPaths.h"
+
+namespace orv {
+
+GenerateImageHistory::GenerateImageHistory(const QString& directory, MonthlyCounter::Today today)
+    : m_file(directory + "/history.json", "GenerateImageHistory")
+    , m_entries(m_file.load<QList<GenHistoryEntry>>().value_or(QList<GenHistoryEntry>()))
+    , m_counter(directory + "/quota.json", std::move(today))
+    , m_thumbnails(directory + "/Thumbnails")
+{
+}
+
+GenerateImageHistory& GenerateImageHistory::shared()
+{
+    static auto* history = new GenerateImageHistory(AppPaths::data("GenerateImage"));
+    return *history;
+}
+
+Task<> GenerateImageHistory::add(const GenHistoryEntry& entry, const QImage& image)
+{
+    m_counter.recordUse();
+
+    // The path was free, so an older entry's file of that name is gone: it must not open this picture as its own.
+    for (GenHistoryEntry& older : m_entries) {
+        if (older.savedPath == entry.savedPath)
+            older.savedPath.reset();
+    }
+    m_entries.prepend(entry);
+    while (m_entries.size() > maxEntries)
+        m_thumbnails.remove(m_entries.takeLast().id);
+
+    m_file.save(m_entries);
+    Q_EMIT changed();
+    return m_thumbnails.write(entry.id, image);
+}
+
+} // namespace orv

@@ -1,0 +1,69 @@
+#include "Tools/GenerateImage/History/ThumbnailFolder.h"
+
+#include "Base/Log.h"
+#include "Core/Storage/Files.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+
+namespace orv {
+namespace {
+
+constexpr int maxWidth = 320;
+constexpr int jpegQuality = 80;
+
+/// A JPEG has no transparency: left to the encoder, clear pixels come out black.
+QImage flattenedOnWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(flat.rect(), image);
+    return flat;
+}
+
+void writeThumbnail(const QString& path, const QImage& image)
+{
+    const QImage small = image.width() > maxWidth ? image.scaledToWidth(maxWidth, Qt::SmoothTransformation) : image;
+    QBuffer jpeg;
+    if (small.isNull() || !flattenedOnWhite(small).save(&jpeg, "JPEG", jpegQuality))
+        return;
+    if (const Result<> written = writeAtomically(path, jpeg.data()); !written)
+        logLine("GenerateImageHistory thumbnail write failed: " + written.error().message);
+}
+
+} // namespace
+
+ThumbnailFolder::ThumbnailFolder(QString path)
+    : m_path(std::move(path))
+{
+}
+
+QImage ThumbnailFolder::thumbnail(const QUuid& id) const
+{
+    if (m_cache.contains(id))
+        return m_cache.value(id);
+    const Result<QByteArray> jpeg = readRegularFile(pathOf(id));
+    const QImage image = jpeg ? QImage::fromData(*jpeg) : QImage();
+    if (!image.isNull())
+        m_cache.insert(id, image);
+    return image;
+}
+
+Task<> ThumbnailFolder::write(const QUuid& id, const QImage& image)
+{
+    return inBackground([path = pathOf(id), image] { writeThumbnail(path, image); });
+}
+
+void ThumbnailFolder::remove(const QUuid& id)
+{
+    m_cache.remove(id);
+    QFile::remove(pathOf(id));
+}
+
+QString ThumbnailFolder::pathOf(const QUuid& id) const
+{
+    return m_path + '/' + id.toString(QUuid::WithoutBraces).toUpper() + ".jpg";
+}
+
+} // namespace orv

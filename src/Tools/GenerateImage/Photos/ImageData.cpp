@@ -1,0 +1,33 @@
+#include "Tools/GenerateImage/Photos/ImageData.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace orv {
+
+bool isPNG(const QByteArray& data)
+{
+    return data.startsWith("\x89PNG");
+}
+
+QImage decodedImage(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QByteArray readImageFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const bool isPicture = isPNG(file.peek(4)) || !QImageReader::imageFormat(&file).isEmpty();
+    return isPicture && file.seek(0) ? file.readAll() : QByteArray();
+}
+
+} // namespace orv

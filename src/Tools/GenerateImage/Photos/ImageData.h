@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+namespace orv {
+
+// Formats are told by content, never by name. Decoding a photo takes a while: call these in the background.
+
+bool isPNG(const QByteArray& data);
+
+/// The picture, turned upright by its EXIF data; null when `data` holds none.
+QImage decodedImage(const QByteArray& data);
+
+/// The bytes of a file that begins like a picture. Any other file, however large, is not read and yields none.
+QByteArray readImageFile(const QString& path);
+
+} // namespace orv
