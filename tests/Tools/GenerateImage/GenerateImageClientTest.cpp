@@ -141,7 +141,7 @@ TEST_F(ImageGenerationClient, ReportsAFailedDownloadAndAbortsAnOversizedOne)
         {{404, "gone"}, "The image was generated but couldn't be fetched (HTTP 404)."},
         {{200}, "The image was generated but couldn't be fetched (HTTP 200)."},
         {{200, QByteArray(limit, 'x')}, ""},
-        {CannedReply{200, QByteArray(limit + 100'000, 'x')}.stalled(),
+        {{.body = QByteArray(limit + 5'000'000, 'x'), .cutOff = true},
          "The generated file was unexpectedly large — press ↩ to try again."},
     };
     for (const auto& [reply, message] : downloads) {

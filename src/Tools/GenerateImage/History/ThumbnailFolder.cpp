@@ -24,9 +24,12 @@ QImage flattenedOnWhite(const QImage& image)
 
 void writeThumbnail(const QString& path, const QImage& image)
 {
-    const QImage small = image.width() > maxWidth ? image.scaledToWidth(maxWidth, Qt::SmoothTransformation) : image;
+    if (image.isNull())
+        return;
+    const QSize bounds(std::min(image.width(), maxWidth), image.height());
+    const QImage small = image.scaled(bounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QBuffer jpeg;
-    if (small.isNull() || !flattenedOnWhite(small).save(&jpeg, "JPEG", jpegQuality))
+    if (!flattenedOnWhite(small).save(&jpeg, "JPEG", jpegQuality))
         return;
     if (const Result<> written = writeAtomically(path, jpeg.data()); !written)
         logLine("GenerateImageHistory thumbnail write failed: " + written.error().message);

@@ -91,7 +91,8 @@ void GenerateImageModel::beginChoosingModel()
 
 void GenerateImageModel::moveModelHighlight(int step)
 {
-    const int index = steppedIndex(static_cast<int>(m_highlightedModel), step, static_cast<int>(imageGenModels().size()));
+    const int index =
+        steppedIndex(static_cast<int>(m_highlightedModel), step, static_cast<int>(imageGenModels().size()));
     publish(m_highlightedModel, imageGenModels().at(index).model);
 }
 
