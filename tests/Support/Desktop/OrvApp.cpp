@@ -29,7 +29,7 @@ bool answersOn(const QString& path)
 
 OrvApp::OrvApp(VirtualDesktop& desktop)
     : Onlooker(desktop)
-    , executable(QCoreApplication::applicationDirPath() + "/orv")
+    , executable(qEnvironmentVariable("EXECUTABLE_UNDER_TEST", QCoreApplication::applicationDirPath() + "/orv"))
     , settings{{"hotkeys", QJsonObject()},
                {"disabledTools", QJsonArray()},
                {"onboardingCompleted", true},

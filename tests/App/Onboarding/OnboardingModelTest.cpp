@@ -1,0 +1,69 @@
+#include "App/Onboarding/OnboardingModel.h"
+
+#include "Platform/LoginItem.h"
+#include "Support/Fakes.h"
+#include "Support/Testing.h"
+
+namespace orv {
+namespace {
+
+TEST(OnboardingAtLaunch, OpensWhereSomethingIsMissing)
+{
+    using enum OnboardingStart;
+    using enum Permissions::Status;
+    struct Case {
+        std::optional<bool> completed, consent, reached;
+        Permissions::Status typing;
+        std::optional<OnboardingStart> expected;
+    };
+    const Case cases[] = {
+        {{}, {}, {}, Granted, AtIntro},
+        {true, false, true, Granted, AtIntro},
+        {{}, true, {}, Granted, AtIntro},
+        {false, true, true, Granted, AtPermissions},
+        {true, true, {}, Grantable, AtPermissions},
+        {true, true, true, Granted, {}},
+        {true, true, true, Unavailable, {}},
+    };
+    for (const Case& each : cases) {
+        FakePermissions permissions;
+        permissions.statuses = {{Permission::Accessibility, each.typing}, {Permission::ScreenRecording, Grantable}};
+        const AppSettings settings{.onboardingCompleted = each.completed,
+                                   .privacyAccepted = each.consent,
+                                   .onboardingReachedPermissions = each.reached};
+        EXPECT_EQ(onboardingAtLaunch(settings, permissions), each.expected) << "case " << &each - cases;
+    }
+}
+
+class OnboardingModelTest : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    SettingsStore settings{folder.filePath("settings.json")};
+    LoginItem loginItem{folder.filePath("config"), "/opt/orv"};
+    OnboardingModel model{OnboardingStart::AtPermissions, settings, loginItem};
+};
+
+TEST_F(OnboardingModelTest, ConsentThatIsTakenBackIsStoredAndBarsTheWay)
+{
+    model.goBack();
+    model.setPrivacyAccepted(true);
+    model.setPrivacyAccepted(false);
+    model.goForward();
+
+    EXPECT_EQ(model.step(), OnboardingStep::Privacy);
+    EXPECT_EQ(settings->privacyAccepted, false);
+}
+
+TEST_F(OnboardingModelTest, TheLoginSwitchShowsWhatIsTrue)
+{
+    writeFile(folder.filePath("config"), "a file where the folder should be");
+    model.setLaunchAtLogin(true);
+    EXPECT_FALSE(model.launchAtLogin());
+
+    QFile::remove(folder.filePath("config"));
+    model.setLaunchAtLogin(true);
+    EXPECT_TRUE(model.launchAtLogin());
+}
+
+} // namespace
+} // namespace orv
