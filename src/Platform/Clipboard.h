@@ -38,6 +38,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// Another application has taken the data of what Orv offers, as it does when it pastes.
+    void fetched();
 };
 
 } // namespace orv

@@ -1,0 +1,191 @@
+#include "Tools/AITextTransform/RewriteFlow.h"
+
+#include "Support/ServiceFixture.h"
+
+namespace orv {
+
+using namespace testing;
+
+namespace {
+
+const FocusedWindow editor{.id = 1, .windowClass = "editor"};
+const FocusedWindow terminal{.id = 2, .windowClass = "XTerm"};
+const FocusedWindow unknown;
+const Clipboard::Content earlier{{"text/plain", "earlier"}, {"image/png", "pixels"}};
+
+} // namespace
+
+struct RewriteFlowTest : ServiceFixture {
+    ToastController& toasts = ToastController::shared();
+    AITextTransformSettings& settings = AITextTransformSettings::shared();
+    RewriteFlow flow{service, Desktop::shared(), settings, AppPreferences::shared()};
+    QString pasted;
+
+    RewriteFlowTest()
+    {
+        settings.set(&TransformChoices::output, TransformOutput::Replace);
+        desktop.keyboard.onPress = [this](Keyboard::Command command) {
+            EXPECT_EQ(command, Keyboard::Command::Paste);
+            pasted = isTerminal(desktop.windows.focused) ? *desktop.clipboard.selection : desktop.clipboard.text();
+            Q_EMIT desktop.clipboard.fetched();
+        };
+    }
+
+    Task<> start(const CannedReply& reply, const FocusedWindow& window = editor)
+    {
+        pasted.clear();
+        desktop.keyboard.typed.clear();
+        desktop.clipboard.write(earlier);
+        desktop.windows.focused = window;
+        server.answer("/v1/text", reply);
+        return flow.run({.text = "selected"}, window);
+    }
+
+    static CannedReply reply(const QString& text) { return CannedReply::json({{"text", text}}); }
+
+    void expectOnlyCopied(const QString& text)
+    {
+        EXPECT_EQ(desktop.keyboard.typed + pasted, "");
+        EXPECT_EQ(desktop.clipboard.text(), text);
+        EXPECT_EQ(toasts.current()->title, "Result copied to clipboard");
+    }
+};
+
+TEST_F(RewriteFlowTest, SendsEitherAnActionOrAnInstruction)
+{
+    using enum TextTransformMode;
+    server.answer("/v1/text", CannedReply::json({{"text", ""}, {"output", " done "}}));
+    const QList<std::pair<TextTransform, QByteArray>> cases{
+        {{" a ", Improve}, R"({"action":"improve","text":" a "})"},
+        {{"a", EnhancePrompt}, R"({"action":"enhance-prompt","text":"a"})"},
+        {{"a", Shorten, "ignored"}, R"({"action":"shorten","text":"a"})"},
+        {{"a", FixGrammar}, R"({"action":"fix-grammar","text":"a"})"},
+        {{"a", Custom, "in French"}, R"({"instruction":"in French","text":"a"})"},
+        {{"a", Custom}, R"({"text":"a"})"},
+    };
+    for (const auto& [request, body] : cases) {
+        EXPECT_EQ(*await(AITextTransformClient::transform(service, request)), " done ");
+        EXPECT_EQ(server.requests().last().body, body);
+    }
+}
+
+TEST_F(RewriteFlowTest, TypesOneLineAndPastesTheRest)
+{
+    struct Case {
+        FocusedWindow window;
+        QString reply, typed, pasted;
+    };
+    const QList<Case> cases{
+        {editor, "café 👩‍💻", "café 👩‍💻", ""},
+        {terminal, "ls\r\x03\x1b[201~\u009b", "ls[201~", ""},
+        {unknown, "one line", "one line", ""},
+        {editor, "one\r\ntwo", "", "one\ntwo"},
+        {terminal, "a\tb", "", "a\tb"},
+    };
+    for (const Case& expected : cases) {
+        await(start(reply(expected.reply), expected.window));
+
+        EXPECT_EQ(desktop.keyboard.typed, expected.typed);
+        EXPECT_EQ(pasted, expected.pasted);
+        EXPECT_EQ(desktop.clipboard.content, earlier);
+        EXPECT_EQ(toasts.current()->title, "Selection transformed");
+    }
+}
+
+TEST_F(RewriteFlowTest, CopiesLinesThatATerminalMightRun)
+{
+    for (const FocusedWindow& window : {terminal, unknown}) {
+        await(start(reply("rm -rf build\n"), window));
+        expectOnlyCopied("rm -rf build\n");
+    }
+}
+
+TEST_F(RewriteFlowTest, CopiesWhenTheFocusHasMovedOrKeysFail)
+{
+    for (const QString text : {"one", "one\ntwo"}) {
+        Task<> run = start(reply(text));
+        desktop.windows.focused = {.id = 9, .windowClass = "chat"};
+        await(std::move(run));
+        expectOnlyCopied(text);
+
+        desktop.keyboard.failure = Error{"No keys."};
+        await(start(reply(text)));
+        expectOnlyCopied(text);
+        desktop.keyboard.failure.reset();
+    }
+}
+
+TEST_F(RewriteFlowTest, CopiesWhenTheApplicationIgnoresThePaste)
+{
+    desktop.keyboard.onPress = nullptr;
+    await(start(reply("one\ntwo")));
+
+    expectOnlyCopied("one\ntwo");
+}
+
+TEST_F(RewriteFlowTest, KeepsWhatTheUserCopiesMeanwhile)
+{
+    Task<> run = start(reply("one\ntwo"));
+    desktop.clipboard.writeText("during the request");
+    await(std::move(run));
+    EXPECT_EQ(desktop.clipboard.text(), "during the request");
+
+    QObject::connect(&desktop.clipboard, &Clipboard::fetched, &desktop.clipboard,
+                     [&] { desktop.clipboard.writeText("during the paste"); });
+    await(start(reply("one\ntwo")));
+    EXPECT_EQ(desktop.clipboard.text(), "during the paste");
+}
+
+TEST_F(RewriteFlowTest, FollowsTheSettingAsItIsWhenTheReplyComes)
+{
+    Task<> run = start(reply("result"));
+    settings.set(&TransformChoices::output, TransformOutput::Clipboard);
+    await(std::move(run));
+    expectOnlyCopied("result");
+
+    desktop.clipboard.writeText("something else");
+    toasts.current()->onTap();
+    EXPECT_EQ(desktop.clipboard.text(), "result");
+}
+
+TEST_F(RewriteFlowTest, ASupersededRunLeavesNoTrace)
+{
+    Task<> waiting = start(reply("first").stalled());
+    server.awaitRequest("/v1/text");
+
+    // The second is overtaken at the last moment: its result is on the clipboard, about to be pasted.
+    Task<> pasting = start(reply("second\nresult"));
+    std::optional<Task<>> last;
+    QObject::connect(&desktop.clipboard, &Clipboard::changed, &desktop.clipboard, [&] {
+        if (desktop.clipboard.text() == "second\nresult") {
+            server.answer("/v1/text", reply("third").stalled());
+            last = flow.run({.text = "selected"}, editor);
+        }
+    });
+    await(std::move(waiting));
+    await(std::move(pasting));
+    EXPECT_EQ(toasts.current()->title, "Transforming…");
+    EXPECT_EQ(desktop.clipboard.content, earlier);
+
+    server.awaitRequest("/v1/text", 2);
+    server.release();
+    await(std::move(*last));
+    EXPECT_EQ(desktop.keyboard.typed + pasted, "third");
+}
+
+TEST_F(RewriteFlowTest, AFailureChangesNothing)
+{
+    const QList<std::pair<CannedReply, QString>> cases{
+        {{.status = 500, .body = "down"}, "Request failed (HTTP 500) down"},
+        {reply("\a"), R"(No text in response: {"text":"\u0007"})"},
+    };
+    for (const auto& [answer, message] : cases) {
+        await(start(answer));
+
+        EXPECT_EQ(toasts.current()->detail, message);
+        EXPECT_EQ(desktop.keyboard.typed + pasted, "");
+        EXPECT_EQ(desktop.clipboard.content, earlier);
+    }
+}
+
+} // namespace orv
