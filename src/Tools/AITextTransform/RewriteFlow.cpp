@@ -19,8 +19,8 @@ ToastContent resultToast(const QString& title, const QString& result)
 
 } // namespace
 
-RewriteFlow::RewriteFlow(Service& service, Desktop& desktop,
-                         const AITextTransformSettings& settings, const AppPreferences& preferences)
+RewriteFlow::RewriteFlow(Service& service, Desktop& desktop, const AITextTransformSettings& settings,
+                         const AppPreferences& preferences)
     : m_service(service)
     , m_clipboard(*desktop.clipboard)
     , m_settings(settings)

@@ -1,5 +1,6 @@
 #include "Tools/AITextTransform/RewriteFlow.h"
 
+#include "Core/Panels/ToastController.h"
 #include "Support/ServiceFixture.h"
 
 namespace orv {

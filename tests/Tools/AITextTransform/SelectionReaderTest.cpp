@@ -8,7 +8,8 @@ namespace orv {
 using namespace testing;
 
 struct SelectionReaderTest : Test {
-    const Clipboard::Content earlier{{"text/plain", "earlier"}, {"text/html", "<b>earlier</b>"}, {"image/png", "pixels"}};
+    const Clipboard::Content earlier{
+        {"text/plain", "earlier"}, {"text/html", "<b>earlier</b>"}, {"image/png", "pixels"}};
     FakeDesktop& desktop = FakeDesktop::shared();
     SelectionReader reader{Desktop::shared()};
 

@@ -2,7 +2,7 @@
 
 #include "Tools/GenerateImage/Client/GenerateImageError.h"
 #include "Tools/GenerateImage/History/DesktopCopy.h"
-#include "Tools/GenerateImage/Photos/ImageData.h"
+#include "Tools/Shared/ImageData.h"
 
 namespace orv {
 namespace {

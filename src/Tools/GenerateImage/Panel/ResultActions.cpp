@@ -1,7 +1,7 @@
 #include "Tools/GenerateImage/Panel/ResultActions.h"
 
 #include "Core/Service/ClipboardImage.h"
-#include "Tools/GenerateImage/Photos/ImageData.h"
+#include "Tools/Shared/ImageData.h"
 
 #include <QFileInfo>
 

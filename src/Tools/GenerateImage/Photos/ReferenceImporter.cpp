@@ -1,7 +1,7 @@
 #include "Tools/GenerateImage/Photos/ReferenceImporter.h"
 
 #include "Core/Service/ClipboardImage.h"
-#include "Tools/GenerateImage/Photos/ImageData.h"
+#include "Tools/Shared/ImageData.h"
 
 #include <QImageReader>
 
@@ -12,10 +12,7 @@ constexpr auto fileListFormat = "text/uri-list";
 
 Photos photoOf(const QByteArray& png, const QImage& image)
 {
-    constexpr int side = 132; // The strip's tile on the densest screens.
-    const QImage thumbnail =
-        image.isNull() ? image : image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return {{QUuid::createUuid(), png, thumbnail}};
+    return {{QUuid::createUuid(), png, thumbnailOf(image)}};
 }
 
 Photos importImage(const QImage& image)

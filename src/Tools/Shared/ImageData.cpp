@@ -1,4 +1,4 @@
-#include "Tools/GenerateImage/Photos/ImageData.h"
+#include "Tools/Shared/ImageData.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,6 +19,14 @@ QImage decodedImage(const QByteArray& data)
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     return reader.read();
+}
+
+QImage thumbnailOf(const QImage& image)
+{
+    constexpr int side = 132;
+    if (std::min(image.width(), image.height()) <= side)
+        return image;
+    return image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
 }
 
 QByteArray readImageFile(const QString& path)
