@@ -55,7 +55,8 @@ QString scriptName(const QString& folder)
 QString scriptText(const QString& folder, const QString& agentCommand)
 {
     const QString enter = "cd " + shellQuoted(folder) + " || exit 1";
-    const QStringList session{enter, agentCommand, R"(exec "$SHELL" -i)"};
+    // Without the trap, zsh skips the last line when Ctrl+C ends the agent, and the terminal closes.
+    const QStringList session{enter, "trap true INT", agentCommand, R"(exec "$SHELL" -i)"};
     const QStringList lines{
         "#!/bin/sh",
         enter,
