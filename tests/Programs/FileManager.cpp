@@ -1,0 +1,50 @@
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+/// A window from which the paths or addresses on the command line can be dragged. It prints how each drag ended.
+class FileManager : public QWidget {
+    void mousePressEvent(QMouseEvent*) override {}
+
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        QList<QUrl> urls;
+        for (const QString& item : QApplication::arguments().mid(2))
+            urls.append(item.startsWith('/') ? QUrl::fromLocalFile(item) : QUrl(item));
+        auto* data = new QMimeData;
+        data->setUrls(urls);
+
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        QObject::connect(drag, &QDrag::actionChanged, drag, [](Qt::DropAction action) {
+            if (action != Qt::IgnoreAction)
+                std::puts("welcome");
+        });
+        // Like a real one, it would rather move the files: a target that lets it has lost them.
+        const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        std::puts(action == Qt::CopyAction       ? "ended: copied"
+                      : action == Qt::MoveAction ? "ended: moved"
+                                                 : "ended: refused");
+    }
+};
+
+} // namespace
+
+// file-manager TITLE ITEM...
+int main(int argc, char** argv)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const QApplication application(argc, argv);
+    FileManager window;
+    window.setWindowTitle(QApplication::arguments().value(1));
+    window.setGeometry(20, 60, 120, 80);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,31 @@
+#include "Tools/Shared/LinkUpload.h"
+
+#include "Support/ServiceFixture.h"
+
+namespace orv {
+namespace {
+
+using LinkUpload = ServiceFixture;
+
+TEST_F(LinkUpload, FindsTheLinkInAReply)
+{
+    const std::pair<CannedReply, QString> cases[] = {
+        {{201, R"({"href":"b","url":"https://Files.invalid/%7e?s=%2f"})"}, "https://Files.invalid/%7e?s=%2f"},
+        {{200, R"({"url":7,"link":"a\nrm -rf","href":"/short"})"}, "/short"},
+        {{200, R"({"data":{"url":"https://files.invalid/a"}})"}, "https://files.invalid/a"},
+        {{200, " https://files.invalid/a\n"}, "https://files.invalid/a"},
+        {{200, "HTTPS://files.invalid/a"}, "No URL in response: HTTPS://files.invalid/a"},
+        {{200, "http is down"}, "No URL in response: http is down"},
+        {{200, R"("https://files.invalid/a")"}, R"(No URL in response: "https://files.invalid/a")"},
+        {{204, ""}, "No URL in response: "},
+        {{413, "https://files.invalid/a"}, "Upload failed (HTTP 413) https://files.invalid/a"},
+    };
+    for (const auto& [reply, expected] : cases) {
+        server.answer("/v1/images", reply);
+        const Result<QString> link = await(uploadForLink(service, UplinkSecrets::endpoint, Multipart()));
+        EXPECT_EQ(link ? *link : link.error().message, expected);
+    }
+}
+
+} // namespace
+} // namespace orv
