@@ -6,6 +6,7 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
 option(ORV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ORV_FUZZ "Report coverage to libFuzzer; only the fuzz targets then link" OFF)
 
 # Designated initialisers leave members at their defaults on purpose. -fPIC holds for executables too, so that one
 # precompiled header serves every target.
@@ -25,6 +26,10 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 if(ORV_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ORV_FUZZ)
+    add_compile_options(-fsanitize-coverage=trace-pc -fsanitize=float-cast-overflow)
 endif()
 
 find_program(CCACHE ccache)
