@@ -14,10 +14,11 @@ auto anyOf(const List& list, QRandomGenerator& random)
 QByteArray awkwardValue(QRandomGenerator& random)
 {
     static const QByteArrayList values =
-        QByteArray(R"(null true [] {} [null] 0 -1 0.5 1e308 -1e308 1e-320 2147483647 2147483648 -2147483648 4294967295 )"
-                   R"(9223372036854775807 -9223372036854775808 1e15 -1e15 "" "\u0020" "." ".." "/" "../../x" "~" "-x" )"
-                   R"("%1%2" "\u0000" "\n" "\ud800" "\u202e" "e\u0301" "👨‍👩‍👧" "'$(false)`false`\"" "<b>&" )"
-                   R"("0000-00-00T00:00:00Z" "9999-12-31T23:59:59-23:59" "file:///" "http://[")")
+        QByteArray(
+            R"(null true [] {} [null] 0 -1 0.5 1e308 -1e308 1e-320 2147483647 2147483648 -2147483648 4294967295 )"
+            R"(9223372036854775807 -9223372036854775808 1e15 -1e15 "" "\u0020" "." ".." "/" "../../x" "~" "-x" )"
+            R"("%1%2" "\u0000" "\n" "\ud800" "\u202e" "e\u0301" "👨‍👩‍👧" "'$(false)`false`\"" "<b>&" )"
+            R"("0000-00-00T00:00:00Z" "9999-12-31T23:59:59-23:59" "file:///" "http://[")")
             .split(' ')
         << '"' + QByteArray(5000, 'w') + '"' << QByteArray(2000, '[');
     return anyOf(values, random);
@@ -26,7 +27,8 @@ QByteArray awkwardValue(QRandomGenerator& random)
 /// Every text, number and literal that is not a member's name.
 QList<QRegularExpressionMatch> valuesIn(const QByteArray& bytes)
 {
-    static const QRegularExpression token(R"re(("(?:[^"\\]++|\\.)*+"|-?\d[\w.+-]*|true|false|null|\[\]|\{\})(\s*:)?)re");
+    static const QRegularExpression token(
+        R"re(("(?:[^"\\]++|\\.)*+"|-?\d[\w.+-]*|true|false|null|\[\]|\{\})(\s*:)?)re");
     QList<QRegularExpressionMatch> values;
     for (const QRegularExpressionMatch& match : token.globalMatch(QString::fromLatin1(bytes))) {
         if (!match.hasCaptured(2))

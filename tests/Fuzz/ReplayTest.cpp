@@ -1,16 +1,17 @@
 #include "Fuzz/FuzzTarget.h"
 #include "Fuzz/Mutation.h"
 
+#include <ranges>
+
 namespace orv {
 namespace {
 
-const QString corpus = QStringLiteral(ORV_FUZZ_CORPUS "/");
 constexpr int mutationsPerTarget = 400;
 
 QByteArrayList seedsOf(const std::string& target)
 {
     QByteArrayList seeds;
-    const QDir folder(corpus + QString::fromStdString(target));
+    const QDir folder(QCoreApplication::applicationDirPath() + "/fuzz-seeds/" + QString::fromStdString(target));
     for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name))
         seeds.append(contentsOf(file.filePath()));
     return seeds;

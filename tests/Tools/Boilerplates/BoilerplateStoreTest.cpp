@@ -61,6 +61,7 @@ TEST_F(BoilerplateStoreTest, SeedsTheBuiltInsWhole)
         for (QDirIterator each(boilerplate.folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
              each.hasNext(); ++files)
             bytes += each.nextFileInfo().size();
+        EXPECT_TRUE(boilerplate.iconAsset);
         EXPECT_TRUE(modeOf(boilerplate.folder + "/.gitignore") & S_IWUSR);
     }
     EXPECT_THAT(filesAndBytes, ElementsAre(std::pair(6, 1481), std::pair(6, 1414), std::pair(9, 1801)));

@@ -1,0 +1,28 @@
+#include "Tools/SuggestTool/SuggestForm.h"
+
+#include "UI/Theme.h"
+
+namespace orv {
+
+SubmissionForm suggestForm()
+{
+    return {
+        .endpoint = UplinkSecrets::suggestEndpoint,
+        .textField = "suggestion",
+        .categories = {{
+            .title = "Suggestion",
+            .icon = "lightbulb.fill",
+            .placeholder = "Describe the tool you wish was here — what it does, when you'd reach for it…",
+        }},
+        .question = "What tool should exist?",
+        .iconColor = Theme::yellow,
+        .height = 460,
+        .noun = "suggestion",
+        .thanks = "Thanks — suggestion sent!",
+        .afterThanks = "Ctrl+N to suggest another · esc to close",
+        .howToSend = "Describe the tool you wish existed and press Ctrl+↩ to send it straight to Olvek.",
+        .whySnips = "to show exactly what you mean.",
+    };
+}
+
+} // namespace orv
