@@ -3,12 +3,17 @@
 #include <QByteArrayList>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 /// Translates between the targets that a clipboard's owner lists and the formats that `Clipboard` speaks of.
 namespace orv::ClipboardFormats {
 
 constexpr auto utf8Text = "text/plain;charset=utf-8";
+
+/// When reading from an owner is given up.
+constexpr std::chrono::seconds longestSilence(2);
+constexpr qsizetype largestTransfer = 512 << 20;
 
 /// The MIME types among `targets`, with all the names of plain text as one.
 QStringList formatsOf(const QByteArrayList& targets);

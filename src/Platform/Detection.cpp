@@ -6,6 +6,11 @@
 #include "Platform/Freedesktop/GioNetworkMonitor.h"
 #include "Platform/Freedesktop/SecretServiceKeyring.h"
 #include "Platform/ThreadedKeyboard.h"
+#include "Platform/Wayland/DataControlClipboard.h"
+#include "Platform/Wayland/PortalKeyboard.h"
+#include "Platform/Wayland/PortalScreenCapture.h"
+#include "Platform/Wayland/PortalShortcuts.h"
+#include "Platform/Wayland/VirtualKeyboard.h"
 #include "Platform/X11/EmbeddedTrayIcon.h"
 #include "Platform/X11/Typist.h"
 #include "Platform/X11/X11Clipboard.h"
@@ -17,23 +22,66 @@
 #include <QStandardPaths>
 
 namespace orv {
+namespace {
+
+void addX11Services(Desktop& desktop)
+{
+    desktop.windows = std::make_unique<X11WindowSystem>();
+    desktop.clipboard = std::make_unique<X11Clipboard>();
+    desktop.shortcuts = std::make_unique<X11Shortcuts>();
+    desktop.keyboard = std::make_unique<ThreadedKeyboard>(x11::pressKeys);
+    desktop.capture = std::make_unique<X11ScreenCapture>();
+    desktop.permissions = std::make_unique<X11Permissions>();
+}
+
+/// The windows stay on Xwayland; every other service is chosen by what the compositor offers.
+void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> compositor,
+                        const std::shared_ptr<SessionBus>& bus)
+{
+    const bool hasVirtualKeyboard = wayland::offersVirtualKeyboard(*compositor);
+    auto windows = std::make_unique<XwaylandWindowSystem>();
+
+    desktop.clipboard = std::make_unique<X11Clipboard>();
+    if (DataControlClipboard::isOfferedBy(*compositor))
+        desktop.clipboard = std::make_unique<DataControlClipboard>(std::move(compositor), std::move(desktop.clipboard));
+
+    std::shared_ptr<Consent> keys;
+    if (hasVirtualKeyboard) {
+        keys = std::make_shared<StandingConsent>();
+        desktop.keyboard = std::make_unique<ThreadedKeyboard>(wayland::pressKeys);
+    } else {
+        const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
+        keys = remote;
+        desktop.keyboard = std::make_unique<PortalKeyboard>(remote, *desktop.clipboard, *windows);
+    }
+
+    const auto screenshots = std::make_shared<Screenshots>(bus);
+    desktop.capture = std::make_unique<PortalScreenCapture>(screenshots);
+    desktop.permissions = std::make_unique<WaylandPermissions>(keys, screenshots);
+    desktop.shortcuts = std::make_unique<PortalShortcuts>(bus);
+    desktop.windows = std::move(windows);
+}
+
+} // namespace
 
 Desktop Desktop::detect()
 {
     const auto bus = std::make_shared<SessionBus>(sessionBusAddress());
     const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return {
-        .windows = std::make_unique<X11WindowSystem>(),
-        .clipboard = std::make_unique<X11Clipboard>(),
-        .shortcuts = std::make_unique<X11Shortcuts>(),
-        .keyboard = std::make_unique<ThreadedKeyboard>(x11::pressKeys),
-        .capture = std::make_unique<X11ScreenCapture>(),
-        .permissions = std::make_unique<X11Permissions>(),
+    Desktop desktop{
         .keyring = std::make_unique<SecretServiceKeyring>(BuildSettings::appID.value()),
         .network = std::make_unique<GioNetworkMonitor>(),
         .tray = std::make_unique<DesktopTray>(bus, [] { return std::make_unique<EmbeddedTrayIcon>(); }),
         .workspace = std::make_unique<DesktopWorkspace>(bus, configHome),
     };
+
+    // An X11 session can inherit WAYLAND_DISPLAY from one that the same user has open elsewhere.
+    auto compositor = qgetenv("XDG_SESSION_TYPE") == "x11" ? nullptr : wayland::Compositor::connect();
+    if (compositor)
+        addWaylandServices(desktop, std::move(compositor), bus);
+    else
+        addX11Services(desktop);
+    return desktop;
 }
 
 } // namespace orv

@@ -34,6 +34,7 @@ public:
 
     /// Continues once connecting has ended, with whether it worked. On a frozen bus it never continues.
     [[nodiscard]] Task<bool> connected() const { return m_connected.result(); }
+    [[nodiscard]] bool isConnected() const { return m_connection != nullptr; }
 
     /// Gives the reply's tuple. The time spent on connecting counts towards `limit`.
     Task<Result<Variant>> call(BusObject object, QByteArray method, Variant arguments = {},

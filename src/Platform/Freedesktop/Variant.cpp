@@ -1,6 +1,17 @@
 #include "Platform/Freedesktop/Variant.h"
 
 namespace orv {
+namespace {
+
+std::vector<GVariant*> valuesOf(const QList<Variant>& elements)
+{
+    std::vector<GVariant*> values;
+    for (const Variant& element : elements)
+        values.push_back(element.get());
+    return values;
+}
+
+} // namespace
 
 Variant::Variant(GVariant* value)
     : Variant(adopt(value ? g_variant_ref_sink(value) : nullptr))
@@ -17,10 +28,12 @@ Variant Variant::adopt(GVariant* value)
 
 Variant Variant::array(const char* elementType, const QList<Variant>& elements)
 {
-    std::vector<GVariant*> values;
-    for (const Variant& element : elements)
-        values.push_back(element.get());
-    return g_variant_new_array(G_VARIANT_TYPE(elementType), values.data(), values.size());
+    return g_variant_new_array(G_VARIANT_TYPE(elementType), valuesOf(elements).data(), elements.size());
+}
+
+Variant Variant::tuple(const QList<Variant>& elements)
+{
+    return g_variant_new_tuple(valuesOf(elements).data(), elements.size());
 }
 
 bool Variant::is(const char* type) const

@@ -23,6 +23,7 @@ public:
         return g_variant_new_parsed(format, plain(encoded(arguments))...);
     }
     static Variant array(const char* elementType, const QList<Variant>& elements);
+    static Variant tuple(const QList<Variant>& elements);
 
     explicit operator bool() const { return m_value != nullptr; }
     [[nodiscard]] GVariant* get() const { return m_value.get(); }

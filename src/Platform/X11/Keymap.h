@@ -28,6 +28,7 @@ public:
     /// How many symbols can be borrowed for at a time.
     [[nodiscard]] qsizetype capacity() const { return m_spareKeys.size() * 2; }
     [[nodiscard]] bool isInLayout(Keysym symbol) const { return m_layout.contains(symbol); }
+    [[nodiscard]] bool hadLocks() const { return m_suspendedLocks != 0; }
     [[nodiscard]] bool hasBorrowedKeys() const { return !m_borrowed.isEmpty(); }
 
     /// Puts `symbols` on the spare keys, in place of those that were there.

@@ -1,12 +1,8 @@
 #include "Platform/X11/SelectionTransfer.h"
 
+#include "Platform/ClipboardFormats.h"
+
 namespace orv::x11 {
-namespace {
-
-constexpr auto longestSilence = 2s;
-constexpr qsizetype largestTransfer = 512 << 20;
-
-} // namespace
 
 Task<std::optional<Connection::Property>> SelectionTransfer::fetch(xcb_atom_t selection, xcb_atom_t target)
 {
@@ -18,7 +14,7 @@ SelectionTransfer::SelectionTransfer(xcb_atom_t selection, xcb_atom_t target)
 {
     qApp->installNativeEventFilter(this);
     m_silence.callOnTimeout(&m_silence, [this] { abandon(); });
-    m_silence.start(longestSilence);
+    m_silence.start(ClipboardFormats::longestSilence);
     xcb_convert_selection(m_connection, m_window, selection, target, m_property, XCB_CURRENT_TIME);
     xcb_flush(m_connection);
 }
@@ -58,7 +54,7 @@ void SelectionTransfer::takePiece()
         return;
     }
     m_received += piece.bytes;
-    if (piece.type == XCB_NONE || m_received.size() > largestTransfer)
+    if (piece.type == XCB_NONE || m_received.size() > ClipboardFormats::largestTransfer)
         abandon();
     else if (!m_isIncremental || piece.bytes.isEmpty())
         m_outcome.resolve(Connection::Property{piece.type, m_received});

@@ -20,6 +20,17 @@ constexpr auto patienceWithHeldKeys = 1s;
 constexpr size_t strokesBetweenFocusChecks = 16;
 const Error focusMoved{"The focus moved to another window."};
 
+using OwnDisplay = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
+
+/// Xlib, because only it can edit a keymap; everything else goes through its xcb connection.
+OwnDisplay openDisplay()
+{
+    OwnDisplay display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (display)
+        XSetEventQueueOwner(display.get(), XCBOwnsEventQueue);
+    return display;
+}
+
 bool hasXTest(const Connection& connection)
 {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_test_id);
@@ -171,13 +182,23 @@ bool canPressKeys()
     return hasXTest(Connection::ofQt());
 }
 
+bool layoutTypesPlainly(const Keystrokes& strokes)
+{
+    const OwnDisplay display = openDisplay();
+    if (!display)
+        return false;
+    const Keymap keymap(display.get());
+    return !keymap.hadLocks() && std::ranges::all_of(strokes, [&keymap](Keystroke stroke) {
+        const bool isASCII = stroke.symbol <= XK_asciitilde || stroke.symbol == XK_Return || stroke.symbol == XK_Tab;
+        return isASCII && keymap.isInLayout(stroke.symbol);
+    });
+}
+
 Result<> pressKeys(const Keystrokes& strokes, std::stop_token stop)
 {
-    // Xlib, because only it can edit a keymap; everything else goes through its xcb connection.
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    const OwnDisplay display = openDisplay();
     if (!display)
         return Error{"The display cannot be reached."};
-    XSetEventQueueOwner(display.get(), XCBOwnsEventQueue);
     return Typist(display.get(), std::move(stop)).run(strokes);
 }
 

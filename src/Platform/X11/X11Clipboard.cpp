@@ -15,8 +15,9 @@ namespace {
 /// Hands out its bytes as they are, where QMimeData would parse and rewrite some formats.
 class RawMimeData : public QMimeData {
 public:
-    explicit RawMimeData(Clipboard::Content content)
-        : m_content(std::move(content))
+    RawMimeData(Clipboard& clipboard, Clipboard::Content content)
+        : m_clipboard(&clipboard)
+        , m_content(std::move(content))
     {
         if (m_content.contains(Clipboard::textFormat))
             m_content.insert(ClipboardFormats::utf8Text, m_content.value(Clipboard::textFormat));
@@ -27,10 +28,13 @@ public:
 protected:
     QVariant retrieveData(const QString& format, QMetaType) const override
     {
+        if (m_clipboard)
+            Q_EMIT m_clipboard->fetched();
         return m_content.contains(format) ? QVariant(m_content.value(format)) : QVariant();
     }
 
 private:
+    QPointer<Clipboard> m_clipboard;
     Clipboard::Content m_content;
 };
 
@@ -76,7 +80,7 @@ Task<std::optional<QByteArray>> X11Clipboard::read(QString format)
 
 void X11Clipboard::write(const Content& content)
 {
-    QGuiApplication::clipboard()->setMimeData(content.isEmpty() ? nullptr : new RawMimeData(content));
+    QGuiApplication::clipboard()->setMimeData(content.isEmpty() ? nullptr : new RawMimeData(*this, content));
     m_countedUntil = xcb_no_operation(m_connection).sequence;
     xcb_flush(m_connection);
     ++m_changeCount;
@@ -94,7 +98,8 @@ Task<std::optional<QString>> X11Clipboard::selectionOfFocusedWindow()
 
 void X11Clipboard::writeSelection(const QString& text)
 {
-    QGuiApplication::clipboard()->setMimeData(new RawMimeData({{textFormat, text.toUtf8()}}), QClipboard::Selection);
+    QGuiApplication::clipboard()->setMimeData(new RawMimeData(*this, {{textFormat, text.toUtf8()}}),
+                                              QClipboard::Selection);
 }
 
 bool X11Clipboard::nativeEventFilter(const QByteArray&, void* event, qintptr*)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Clipboard.h"
+#include "Platform/Wayland/RemoteDesktop.h"
+#include "Platform/Wayland/XwaylandWindowSystem.h"
+
+namespace orv {
+
+/// Types through the RemoteDesktop portal. That reaches only what the user's layout has, and under their Caps Lock and
+/// modifiers, so any text that might come out wrong is pasted instead, and the clipboard put back.
+class PortalKeyboard : public Keyboard {
+public:
+    PortalKeyboard(std::shared_ptr<RemoteDesktop> remote, Clipboard& clipboard, const XwaylandWindowSystem& windows);
+
+    Task<Result<>> type(QString text) override;
+    Task<Result<>> press(Command command) override;
+
+private:
+    Task<Result<>> prepare();
+    Task<Result<>> paste(QString text);
+
+    std::shared_ptr<RemoteDesktop> m_remote;
+    Clipboard& m_clipboard;
+    const XwaylandWindowSystem& m_windows;
+    Turnstile m_requests;
+};
+
+} // namespace orv

@@ -1,0 +1,136 @@
+#include "Platform/Wayland/RemoteDesktop.h"
+
+#include <linux/input-event-codes.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+namespace orv {
+namespace {
+
+constexpr auto tokenAccount = "remote-desktop-consent";
+constexpr quint32 keyboardDevice = 1;
+constexpr quint32 persistUntilRevoked = 2;
+constexpr int firstVersionThatRemembers = 2;
+
+/// Keys that are in the same place in every layout, and that not every desktop finds by their symbol.
+const QHash<Keysym, int> fixedKeys{{XKB_KEY_Return, KEY_ENTER},
+                                   {XKB_KEY_Tab, KEY_TAB},
+                                   {XKB_KEY_Insert, KEY_INSERT},
+                                   {XKB_KEY_Shift_L, KEY_LEFTSHIFT}};
+
+} // namespace
+
+RemoteDesktop::RemoteDesktop(std::shared_ptr<SessionBus> bus, Keyring& keyring)
+    : m_portal(std::move(bus), "RemoteDesktop")
+    , m_keyring(keyring)
+{
+    probe();
+}
+
+Task<> RemoteDesktop::probe()
+{
+    const Turnstile::Turn turn = co_await m_requests.enter();
+    if (m_version > 0)
+        co_return;
+    m_version = co_await m_portal.version();
+    if (m_version >= firstVersionThatRemembers) {
+        const std::optional<QString> token = co_await m_keyring.get(tokenAccount);
+        m_restoreToken = token.value_or(QString());
+    }
+    if (m_version > 0)
+        setStatus(m_restoreToken.isEmpty() ? Status::Grantable : Status::Granted);
+}
+
+Task<Result<>> RemoteDesktop::request()
+{
+    co_await probe();
+    const Turnstile::Turn turn = co_await m_requests.enter();
+    if (m_version == 0)
+        co_return Error{
+            "This desktop has neither a virtual keyboard nor the RemoteDesktop portal, so Orv cannot press keys."};
+    if (m_session)
+        co_return Done{};
+
+    const Portal::Options none;
+    const std::function<void()> onClosed = [this] { forgetSession(); };
+    const Result<Portal::Session> session = co_await m_portal.createSession(none, onClosed);
+    if (!session)
+        co_return session.error();
+    const Result<> started = co_await start(*session);
+    if (started) {
+        m_session = *session;
+        setStatus(Status::Granted);
+        co_await delay(400ms); // The focus is still on its way back from the desktop's dialog.
+    } else {
+        m_portal.close(*session);
+        forgetSession();
+    }
+    co_return started;
+}
+
+Task<Result<>> RemoteDesktop::start(Portal::Session session)
+{
+    Portal::Options wishes{{"types", Variant::of("%u", keyboardDevice)}};
+    if (m_version >= firstVersionThatRemembers)
+        wishes.insert("persist_mode", Variant::of("%u", persistUntilRevoked));
+    // A token is good for one use.
+    if (!m_restoreToken.isEmpty()) {
+        wishes.insert("restore_token", Variant::of("%s", std::exchange(m_restoreToken, {})));
+        co_await m_keyring.remove(tokenAccount);
+    }
+    QList<Variant> arguments{session.handle()};
+    const Result<Variant> selected = co_await m_portal.request("SelectDevices", arguments, wishes);
+    if (!selected)
+        co_return selected.error();
+
+    arguments.append(Variant::of("''"));
+    const Portal::Options none;
+    const Result<Variant> results = co_await m_portal.request("Start", arguments, none);
+    if (!results)
+        co_return results.error();
+    if (!(static_cast<quint32>((*results)["devices"].number().value_or(0)) & keyboardDevice))
+        co_return Error{"The desktop did not allow the keyboard."};
+
+    m_restoreToken = (*results)["restore_token"].text();
+    if (!m_restoreToken.isEmpty())
+        m_keyring.set(m_restoreToken, tokenAccount);
+    co_return Done{};
+}
+
+void RemoteDesktop::forgetSession()
+{
+    m_session.reset();
+    setStatus(Status::Grantable);
+}
+
+Task<Result<Variant>> RemoteDesktop::setKey(Keysym symbol, bool isDown)
+{
+    const Variant arguments =
+        Variant::of("(%o, @a{sv} {}, %i, %u)", m_session->path, fixedKeys.value(symbol, symbol), isDown);
+    return m_portal.call(fixedKeys.contains(symbol) ? "NotifyKeyboardKeycode" : "NotifyKeyboardKeysym", arguments);
+}
+
+Task<Result<>> RemoteDesktop::press(Keystrokes strokes)
+{
+    for (const Keystroke stroke : strokes) {
+        if (!m_session)
+            co_return Error{"The desktop has taken the keyboard back."};
+        // A stroke's calls go out together, so that no key stays down whatever happens meanwhile.
+        if (stroke.modifier)
+            setKey(stroke.modifier, true);
+        Task<Result<Variant>> down = setKey(stroke.symbol, true);
+        setKey(stroke.symbol, false);
+        if (stroke.modifier)
+            setKey(stroke.modifier, false);
+
+        const Result<Variant> reply = co_await down;
+        if (!reply) {
+            if (m_session)
+                m_portal.close(*m_session);
+            forgetSession();
+            co_return reply.error();
+        }
+    }
+    co_return Done{};
+}
+
+} // namespace orv

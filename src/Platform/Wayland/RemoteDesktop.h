@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Keyring.h"
+#include "Platform/Keystrokes.h"
+#include "Platform/Waiting.h"
+#include "Platform/Wayland/Consent.h"
+#include "Platform/Wayland/Portal.h"
+
+namespace orv {
+
+/// A keyboard lent by the RemoteDesktop portal. The session starts at first need and then stays. Where the portal can
+/// remember the user's consent, the token for that is kept in the keyring.
+class RemoteDesktop : public Consent {
+public:
+    RemoteDesktop(std::shared_ptr<SessionBus> bus, Keyring& keyring);
+
+    Task<Result<>> request() override;
+    /// The desktop drops, without a word, a symbol that the user's layout lacks.
+    Task<Result<>> press(Keystrokes strokes);
+
+private:
+    Task<> probe();
+    Task<Result<>> start(Portal::Session session);
+    Task<Result<Variant>> setKey(Keysym symbol, bool isDown);
+    void forgetSession();
+
+    Portal m_portal;
+    Keyring& m_keyring;
+    Turnstile m_requests;
+    int m_version = 0;
+    QString m_restoreToken;
+    std::optional<Portal::Session> m_session;
+};
+
+} // namespace orv
