@@ -1,0 +1,229 @@
+#include "UI/Controls/TextField.h"
+
+#include "UI/Controls/Button.h"
+#include "UI/Views/Images.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+
+namespace orv {
+namespace {
+
+class LineElement : public FieldElement {
+public:
+    LineElement(QLineEdit* editor, const Binding<QString>& text, const Value<QString>& placeholder)
+        : FieldElement(editor, text, placeholder)
+        , m_line(editor)
+    {
+        editor->setFrame(false);
+        editor->setMaxLength(std::numeric_limits<int>::max());
+        editor->setTextMargins(-2, 0, -1, 0); // Qt's own inner margin would put the text out of line with labels.
+        connect(editor, &QLineEdit::textEdited, this, [this] { edited(); });
+    }
+
+private:
+    [[nodiscard]] QString editorText() const override { return m_line->text(); }
+    void setPlaceholder(const QString& text) override { m_line->setPlaceholderText(text); }
+
+    void setEditorText(const QString& text) override
+    {
+        m_line->setText(text);
+        if (!m_line->hasFocus())
+            m_line->setCursorPosition(0);
+        m_line->setModified(false);
+    }
+
+    [[nodiscard]] QSize contentSize(int maxWidth) const override
+    {
+        return {std::min(160, maxWidth), QFontMetrics(textFont()).height() + 2};
+    }
+
+    QLineEdit* m_line;
+};
+
+class ParagraphsElement : public FieldElement {
+public:
+    ParagraphsElement(QPlainTextEdit* editor, const Binding<QString>& text, const Value<QString>& placeholder,
+                      std::optional<int> growsTo)
+        : FieldElement(editor, text, placeholder)
+        , m_paragraphs(editor)
+        , m_growsTo(growsTo)
+    {
+        editor->setFrameShape(QFrame::NoFrame);
+        editor->setTabChangesFocus(true);
+        editor->document()->setDocumentMargin(0);
+        editor->viewport()->setAutoFillBackground(false);
+        editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (growsTo)
+            editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(editor, &QPlainTextEdit::textChanged, this, [this] {
+            edited();
+            if (m_growsTo)
+                invalidateLayout();
+        });
+    }
+
+private:
+    [[nodiscard]] QString editorText() const override
+    {
+        // toPlainText() would turn no-break spaces into ordinary ones.
+        return m_paragraphs->document()->toRawText().replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    }
+
+    void setEditorText(const QString& text) override
+    {
+        m_paragraphs->setPlainText(text);
+        m_paragraphs->moveCursor(m_paragraphs->hasFocus() || m_growsTo ? QTextCursor::End : QTextCursor::Start);
+    }
+
+    void setPlaceholder(const QString& text) override { m_paragraphs->setPlaceholderText(text); }
+
+    [[nodiscard]] QSize contentSize(int maxWidth) const override
+    {
+        const int lineHeight = static_cast<int>(std::ceil(QFontMetricsF(textFont()).height()));
+        return {std::min(160, maxWidth), lineHeight * (m_growsTo ? linesAt(maxWidth) : 4) + 2};
+    }
+
+    [[nodiscard]] int linesAt(int width) const
+    {
+        QTextLayout layout(editorText().left(4000).replace('\n', QChar::LineSeparator), textFont());
+        QTextOption option;
+        option.setWrapMode(m_paragraphs->wordWrapMode());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line; layout.lineCount() < *m_growsTo && (line = layout.createLine()).isValid();)
+            line.setLineWidth(width);
+        layout.endLayout();
+        return std::max(layout.lineCount(), 1);
+    }
+
+    void layoutContent(const QRect& rect) override { FieldElement::layoutContent(rect.adjusted(0, 1, 0, 1)); }
+
+    QPlainTextEdit* m_paragraphs;
+    std::optional<int> m_growsTo;
+};
+
+} // namespace
+
+FieldElement::FieldElement(QWidget* editor, Binding<QString> text, const Value<QString>& placeholder)
+    : m_editor(editor)
+    , m_text(std::move(text))
+{
+    editor->setParent(this);
+    editor->installEventFilter(this);
+    setFocusProxy(editor);
+    setCursor(Qt::IBeamCursor);
+    View(this).fillWidth().padding(8, 4).radius(7).background(Theme::black(0.25)).border(Theme::white(0.12));
+
+    onRefresh([this, placeholder] {
+        dressEditor();
+        setPlaceholder(placeholder());
+        if (const QString name = accessibleName().isEmpty() ? placeholder() : accessibleName(); name != m_editor->accessibleName())
+            m_editor->setAccessibleName(name);
+        if (const QString wanted = m_text.get(); std::exchange(m_agreedText, wanted) != wanted) {
+            const QScopedValueRollback following(m_isFollowingModel, true);
+            setEditorText(wanted);
+        }
+    });
+}
+
+void FieldElement::makePlain()
+{
+    m_isPlain = true;
+    View(this).padding(0).background(Theme::clear).border(Theme::clear);
+}
+
+void FieldElement::edited()
+{
+    if (m_isFollowingModel || editorText() == m_agreedText)
+        return;
+    m_agreedText = editorText();
+    m_text.set(editorText());
+    scheduleRefresh();
+}
+
+void FieldElement::layoutContent(const QRect& rect)
+{
+    m_editor->setGeometry(rect);
+}
+
+Element::Look FieldElement::currentLook() const
+{
+    Look now = look();
+    if (m_editor->hasFocus() && !m_isPlain) {
+        now.border = Theme::faded(Theme::accent, 0.9);
+        now.borderWidth = 1.5;
+    }
+    return now;
+}
+
+bool FieldElement::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        update();
+        if (onFocusChange)
+            onFocusChange(event->type() == QEvent::FocusIn);
+        scheduleRefresh();
+    } else if (event->type() == QEvent::KeyPress && onSubmit) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            scheduleRefresh();
+            onSubmit();
+            return true;
+        }
+    }
+    return false;
+}
+
+void FieldElement::mousePressEvent(QMouseEvent*)
+{
+    m_editor->setFocus(Qt::MouseFocusReason);
+}
+
+void FieldElement::dressEditor()
+{
+    if (m_editor->font() != textFont())
+        m_editor->setFont(textFont());
+    QPalette colors = m_editor->palette();
+    colors.setColor(QPalette::Base, Theme::clear);
+    colors.setColor(QPalette::Window, Theme::clear);
+    colors.setColor(QPalette::Text, foreground());
+    colors.setColor(QPalette::Disabled, QPalette::Text, Theme::tertiary);
+    colors.setColor(QPalette::PlaceholderText, Theme::tertiary);
+    colors.setColor(QPalette::Highlight, Theme::accent);
+    colors.setColor(QPalette::HighlightedText, Theme::white());
+    m_editor->setPalette(colors);
+}
+
+TextField::TextField(const Value<QString>& placeholder, const Binding<QString>& text)
+    : FieldOf(new LineElement(new QLineEdit, text, placeholder))
+{
+}
+
+TextEditor::TextEditor(const Value<QString>& placeholder, const Binding<QString>& text, std::optional<int> growsTo)
+    : FieldOf(new ParagraphsElement(new QPlainTextEdit, text, placeholder, growsTo))
+{
+    if (!growsTo)
+        fillHeight().padding(10, 8).radius(10);
+}
+
+Row SearchField(const TextField& field, const Binding<QString>& text)
+{
+    return Row{
+        Symbol("magnifyingglass").secondary(),
+        field.plain(),
+        SymbolButton("xmark.circle.fill", "Clear", [text] { text.set({}); })
+            .tertiary()
+            .padding(0)
+            .visible([text] { return !text.get().isEmpty(); }),
+    }
+        .spacing(6)
+        .padding(8, 6)
+        .background(Theme::white(0.07))
+        .border(Theme::white(0.12))
+        .radius(8);
+}
+
+} // namespace orv

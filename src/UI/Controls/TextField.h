@@ -1,0 +1,72 @@
+#pragma once
+
+#include "UI/Views/Stacks.h"
+
+namespace orv {
+
+/// What the single-line and the multi-line field share: the frame, the placeholder and the link to the model.
+class FieldElement : public Element {
+public:
+    /// Takes the frame and padding away, for a field that is part of something else.
+    void makePlain();
+
+    /// Called for Return, which then adds no line break.
+    Action onSubmit;
+    std::function<void(bool)> onFocusChange;
+
+protected:
+    FieldElement(QWidget* editor, Binding<QString> text, const Value<QString>& placeholder);
+
+    /// The subclass calls this when the user has changed the text.
+    void edited();
+
+    [[nodiscard]] virtual QString editorText() const = 0;
+    virtual void setEditorText(const QString& text) = 0;
+    virtual void setPlaceholder(const QString& text) = 0;
+
+    [[nodiscard]] int leastContentWidth() const override { return 24; }
+    void layoutContent(const QRect& rect) override;
+
+private:
+    [[nodiscard]] Look currentLook() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dressEditor();
+
+    QWidget* m_editor;
+    Binding<QString> m_text;
+    QString m_agreedText; ///< What the model held when it was last asked or told.
+    bool m_isPlain = false;
+    bool m_isFollowingModel = false;
+};
+
+template <typename Self>
+struct FieldOf : ViewOf<Self, FieldElement> {
+    using ViewOf<Self, FieldElement>::ViewOf;
+
+    Self plain() const { return this->with([](FieldElement& field) { field.makePlain(); }); }
+    Self onSubmit(Action action) const
+    {
+        return this->with([&](FieldElement& field) { field.onSubmit = std::move(action); });
+    }
+    Self onFocusChange(std::function<void(bool)> action) const
+    {
+        return this->with([&](FieldElement& field) { field.onFocusChange = std::move(action); });
+    }
+};
+
+/// One line of editable text. It fills its width, and goes by its placeholder unless it is `named`.
+struct TextField : FieldOf<TextField> {
+    TextField(const Value<QString>& placeholder, const Binding<QString>& text);
+};
+
+/// Editable text that wraps. It fills the room that it is given, or with `growsTo` is as tall as its text, up to that
+/// many lines.
+struct TextEditor : FieldOf<TextEditor> {
+    TextEditor(const Value<QString>& placeholder, const Binding<QString>& text, std::optional<int> growsTo = {});
+};
+
+/// A magnifying glass, a plain field and a button that clears it.
+Row SearchField(const TextField& field, const Binding<QString>& text);
+
+} // namespace orv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QGraphicsEffect>
+
+namespace orv {
+
+/// How a view is drawn, apart from where it is laid out.
+struct Transform {
+    double opacity = 1;
+    double scale = 1; ///< About the centre.
+    QPointF offset;
+
+    bool operator==(const Transform&) const = default;
+};
+
+/// Draws a widget and its children as one picture, faded, scaled and shifted.
+class TransformEffect : public QGraphicsEffect {
+public:
+    /// A widget without a transform is drawn directly, at no cost.
+    static void apply(QWidget& widget, const Transform& transform);
+
+private:
+    [[nodiscard]] QRectF boundingRectFor(const QRectF& source) const override;
+    void draw(QPainter* painter) override;
+    [[nodiscard]] QTransform matrix(const QRectF& source) const;
+
+    Transform m_transform;
+};
+
+} // namespace orv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "UI/View.h"
+
+namespace orv {
+
+/// A scrolling column that builds its rows only as they come into view, and keeps the selected one in view.
+struct LazyList {
+    /// Changes whenever the rows must be built anew.
+    std::function<quint64()> revision;
+    std::function<int()> count;
+    std::function<View(int index)> row;
+    std::function<int()> selection;
+    int spacing = 2;
+    int padding = 8;
+
+    [[nodiscard]] View view() const;
+};
+
+} // namespace orv

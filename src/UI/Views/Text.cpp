@@ -1,0 +1,165 @@
+#include "UI/Views/Text.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace orv {
+namespace {
+
+/// More than any line can show. A text of few lines is cut to this first, so that a huge one costs nothing.
+constexpr qsizetype longestLine = 600;
+
+QString withLineBreaks(QString text, QChar lineBreak)
+{
+    return text.remove('\r').replace('\n', lineBreak);
+}
+
+/// Takes the backticks out of `text`, and returns formats for what stood between them.
+QList<QTextLayout::FormatRange> extractCode(QString& text, const QFont& font)
+{
+    QTextCharFormat code;
+    code.setFont(Theme::font(font.pixelSize(), font.weight(), Theme::Design::Monospaced));
+
+    QList<QTextLayout::FormatRange> ranges;
+    const QStringList pieces = std::exchange(text, {}).split('`');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i % 2 == 1)
+            ranges.append({static_cast<int>(text.size()), static_cast<int>(pieces[i].size()), code});
+        text += pieces[i];
+    }
+    return ranges;
+}
+
+} // namespace
+
+void TextElement::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    m_layoutWidth = -1;
+    invalidateLayout();
+    update();
+}
+
+void TextElement::changeOptions(const std::function<void(Options&)>& change)
+{
+    const Options before = m_options;
+    change(m_options);
+    if (m_options == before)
+        return;
+    m_layoutWidth = -1;
+    invalidateLayout();
+    update();
+}
+
+QAccessible::Role TextElement::accessibleRole() const
+{
+    return handlers().click ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QSize TextElement::contentSize(int maxWidth) const
+{
+    laidOut(maxWidth);
+    return m_extent;
+}
+
+int TextElement::leastContentWidth() const
+{
+    return 0;
+}
+
+void TextElement::paintContent(QPainter& painter, const QRect&)
+{
+    painter.setPen(foreground());
+    lines().draw(&painter, linesOrigin(), selections(), visibleRegion().boundingRect().united(QRect(0, 0, 1, 1)));
+}
+
+QPointF TextElement::linesOrigin() const
+{
+    const QRect room = contentRect();
+    laidOut(room.width());
+    return aligned(m_extent.boundedTo(room.size()), room, box().alignment).topLeft();
+}
+
+const QTextLayout& TextElement::laidOut(int width) const
+{
+    QFont font = textFont();
+    font.setUnderline(m_options.isUnderlined);
+    if (m_options.tracking != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, m_options.tracking);
+    // Any width between the one that the lines took and the one that they were offered gives the same lines.
+    if (width >= m_extent.width() && width <= m_layoutWidth && font == m_layout.font())
+        return m_layout;
+
+    const bool isSingle = m_options.lineLimit == 1;
+    QString text = m_text;
+    if (const qsizetype most = longestLine * m_options.lineLimit; text.size() > 2 * most)
+        text = text.first(most) + text.last(most);
+    text = withLineBreaks(text, isSingle ? QChar(' ') : QChar(QChar::LineSeparator));
+
+    m_layout.setFont(font);
+    m_layout.setFormats(m_options.hasInlineCode ? extractCode(text, font) : QList<QTextLayout::FormatRange>());
+    const QFontMetricsF metrics(font);
+    const qsizetype rest = flow(text, isSingle ? unbounded : width);
+    if (isSingle && m_extent.width() > width) {
+        flow(metrics.elidedText(text, m_options.truncation, width), unbounded);
+        m_extent.setWidth(width);
+    } else if (rest < text.size()) {
+        const int lastLine = m_layout.lineAt(m_layout.lineCount() - 1).textStart();
+        const QString tail = text.sliced(lastLine, rest - lastLine).trimmed() + "…";
+        flow(text.first(lastLine) + metrics.elidedText(tail, Qt::ElideRight, width), width);
+        m_extent.setWidth(width);
+    }
+    m_layoutWidth = width;
+    return m_layout;
+}
+
+qsizetype TextElement::flow(const QString& text, int width) const
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(Qt::LeftToRight);
+    m_layout.setTextOption(option);
+    m_layout.setCacheEnabled(true);
+    m_layout.setText(text);
+
+    // Every line is as tall as the face's own, so that an emoji or another script does not shift its neighbours.
+    const QFontMetricsF metrics(m_layout.font());
+    const int lineHeight = qRound(metrics.height());
+    const int step = lineHeight + m_options.lineSpacing;
+    double widest = 0;
+    qsizetype end = 0;
+
+    m_layout.beginLayout();
+    while (m_layout.lineCount() < m_options.lineLimit) {
+        QTextLine line = m_layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        widest = std::max(widest, line.naturalTextWidth());
+        end = line.textStart() + line.textLength();
+    }
+    m_layout.endLayout();
+
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        QTextLine line = m_layout.lineAt(i);
+        const double spare = widest - line.naturalTextWidth();
+        const double x = box().alignment & Qt::AlignHCenter ? spare / 2 : box().alignment & Qt::AlignRight ? spare : 0;
+        const double baseline = std::round(metrics.ascent() + (lineHeight - metrics.height()) / 2);
+        line.setPosition({std::round(x), i * step + baseline - line.ascent()});
+    }
+    // One pixel more than the glyphs advance, so that laying the lines out at this width breaks them the same way.
+    const int extent = text.isEmpty() ? 0 : std::min(static_cast<int>(widest) + 1, width);
+    m_extent = {extent, std::max(m_layout.lineCount(), 1) * step - m_options.lineSpacing};
+    return end;
+}
+
+Text::Text(const Value<QString>& text, TextElement* element)
+    : ViewOf(element)
+{
+    follow(text, [](TextElement& shown, const QString& now) { shown.setText(now); });
+}
+
+} // namespace orv
