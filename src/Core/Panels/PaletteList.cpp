@@ -48,6 +48,7 @@ void PaletteState::restart(const QString& query, bool isLoading)
     m_isLoading = isLoading;
     m_matchCount = refilter();
     m_selectionIndex = 0;
+    ++m_revision;
     Q_EMIT changed();
 }
 

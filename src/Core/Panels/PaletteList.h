@@ -27,6 +27,8 @@ public:
     [[nodiscard]] int selectionIndex() const { return m_selectionIndex; }
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
     [[nodiscard]] int rowCount() const { return m_matchCount + m_options.extraRows; }
+    /// Changes whenever the rows may have.
+    [[nodiscard]] quint64 revision() const { return m_revision; }
 
     /// Filters again and selects the first row.
     void setQuery(const QString& query);
@@ -47,6 +49,7 @@ private:
 
     Options m_options;
     QString m_query;
+    quint64 m_revision = 0;
     int m_matchCount = 0;
     int m_selectionIndex = 0;
     bool m_isLoading = false;

@@ -1,0 +1,92 @@
+#include "Core/Panels/PalettePanel.h"
+
+#include "Platform/Desktop.h"
+#include "UI/Windows/Glass.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace orv {
+
+PalettePanel::PalettePanel(const QString& title, const View& content, int cornerRadius)
+    : CardWindow(content, cornerRadius, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setWindowTitle(title);
+    // Dead keys and input methods compose text only for a widget that asks for it.
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFocus();
+}
+
+PalettePanel* PalettePanel::frontmost()
+{
+    for (QWidget* window : QWidgetList{QApplication::activeWindow()} + QApplication::topLevelWidgets()) {
+        if (auto* panel = qobject_cast<PalettePanel*>(window); panel && panel->isVisible())
+            return panel;
+    }
+    return nullptr;
+}
+
+void PalettePanel::positionOnActiveScreen()
+{
+    const QRect room = activeScreen().availableGeometry();
+    const int top = room.top() + qRound(room.height() * 0.38) - height() / 2;
+    // On a low screen the card's header must stay in reach.
+    move(room.left() + (room.width() - width()) / 2, std::max(top, room.top() - margin));
+}
+
+void PalettePanel::bringToFront()
+{
+    show();
+    raise();
+    Desktop::shared().windows->takeFocus(*windowHandle());
+}
+
+bool PalettePanel::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show: qApp->installEventFilter(this); break;
+    case QEvent::Hide: qApp->removeEventFilter(this); break;
+    case QEvent::WindowDeactivate: Q_EMIT lostFocus(); break;
+    case QEvent::Close:
+        if (!event->spontaneous())
+            break;
+        event->ignore();
+        Q_EMIT closeRequested();
+        return true;
+    case QEvent::InputMethod:
+        if (const QString text = static_cast<QInputMethodEvent*>(event)->commitString(); onKey && !text.isEmpty())
+            onKey(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, text));
+        return true;
+    default: break;
+    }
+    return CardWindow::event(event);
+}
+
+bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // An unhandled key passes here again for each parent; only its first stop counts.
+    const QWidget* firstStop = focusWidget() ? focusWidget() : this;
+    return event->type() == QEvent::KeyPress && watched == firstStop && onKey && onKey(*static_cast<QKeyEvent*>(event));
+}
+
+void PalettePanel::mousePressEvent(QMouseEvent* event)
+{
+    if (m_isMovable && event->button() == Qt::LeftButton)
+        m_grabPoint = event->globalPosition().toPoint() - pos();
+}
+
+void PalettePanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_grabPoint || !(event->buttons() & Qt::LeftButton))
+        return;
+    move(event->globalPosition().toPoint() - *m_grabPoint);
+    Q_EMIT movedByUser();
+}
+
+void PalettePanel::mouseReleaseEvent(QMouseEvent*)
+{
+    m_grabPoint.reset();
+}
+
+} // namespace orv

@@ -1,0 +1,106 @@
+#include "Core/Panels/SettingsPage.h"
+
+#include "Core/Panels/HotkeyRecorder.h"
+#include "Platform/Desktop.h"
+
+#include <QApplication>
+
+namespace orv {
+namespace {
+
+/// Hands every key press of the application to the recorder while it records, and ends the recording when the user
+/// turns to another window, which would otherwise leave every shortcut dead.
+class KeyCatcher : public QObject {
+public:
+    explicit KeyCatcher(HotkeyRecorder& recorder)
+        : QObject(&recorder)
+        , m_recorder(recorder)
+    {
+        connect(&recorder, &Observable::changed, this, [this] {
+            if (m_recorder.isRecording())
+                qApp->installEventFilter(this);
+            else
+                qApp->removeEventFilter(this);
+        });
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowDeactivate)
+            m_recorder.stopRecording();
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        m_recorder.record(*static_cast<QKeyEvent*>(event));
+        return true;
+    }
+
+    HotkeyRecorder& m_recorder;
+};
+
+} // namespace
+
+View HotkeyRecorderView(const QString& toolID)
+{
+    HotkeyCenter& center = HotkeyCenter::shared();
+    const auto recorder = std::make_shared<HotkeyRecorder>(toolID, center, ToolRegistry::shared(), *Desktop::shared().workspace);
+    new KeyCatcher(*recorder);
+
+    return Row{
+        Text([recorder] { return recorder->message(); })
+            .style(TextStyle::Caption)
+            .color(Theme::red)
+            .lineLimit(2)
+            .align(Qt::AlignRight | Qt::AlignVCenter)
+            .maxWidth(140)
+            .visible([recorder] { return !recorder->message().isEmpty(); }),
+        Button([recorder] { return recorder->buttonTitle(); },
+               [recorder] { recorder->isRecording() ? recorder->stopRecording() : recorder->startRecording(); })
+            .prominent([recorder] { return recorder->isRecording(); })
+            .minWidth(126)
+            .toolTip("Click, then press the new shortcut. Esc cancels."),
+        SymbolButton("xmark.circle.fill", "Remove shortcut", [&center, toolID] { center.setHotkey({}, toolID); })
+            .secondary()
+            .visible([&center, toolID, recorder] { return center.binding(toolID) && !recorder->isRecording(); }),
+    }
+        .spacing(6)
+        .observing(*recorder)
+        .onDisappear([recorder] { recorder->stopRecording(); });
+}
+
+View SettingsPage(const Tool& tool, const View& body)
+{
+    ToolRegistry& registry = ToolRegistry::shared();
+    const Binding<bool> isEnabled{[&] { return registry.isEnabled(tool.id()); }, [&](bool on) { registry.setEnabled(on, tool.id()); }};
+    const Row header = Row{
+        Label(tool.name(), tool.icon()).spacing(8).style(TextStyle::Title3).semibold(),
+        Spacer(),
+        HotkeyRecorderView(tool.id()),
+        Row{Text("Enabled"), Switch("Enabled", isEnabled)},
+    }.spacing(12).padding(20, 0).height(56);
+    return Column{header, Divider(), body.fill()}.observing(registry);
+}
+
+View SettingsPage(const QString& title, const QString& summary, const View& body)
+{
+    const Column header = Column{
+        Text(title).style(TextStyle::Title2).bold(),
+        Text(summary).style(TextStyle::Callout).secondary().wrapping().lineSpacing(2),
+    }.spacing(4).padding(20, 16);
+    return Column{header, Divider(), body.fill()};
+}
+
+View ExplanationRow(const QString& symbol, const Value<QString>& text)
+{
+    return Row{Symbol(symbol).color(Theme::blue).width(20), Text(text).wrapping().lineSpacing(2)}.spacing(10);
+}
+
+Section HowItWorks(const QList<Explanation>& steps)
+{
+    const Section section = Section().header("How it works");
+    for (const Explanation& step : steps)
+        section.add(ExplanationRow(step.symbol, step.text));
+    return section;
+}
+
+} // namespace orv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Base/Async.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace orv {
+
+/// Asks the user for files or a folder, without holding up the rest of the program.
+struct FileChooser {
+    enum class Kind { File, Files, Folder };
+
+    Kind kind = Kind::File;
+    QString title;
+    QString prompt; ///< The title of the accepting button.
+    QString startFolder; ///< The home folder when empty.
+    QString filter; ///< Such as "Images (*.png *.jpg)".
+};
+
+/// The chosen paths; none when the user cancels. A panel that asks holds `PanelHost::stayUp()` meanwhile.
+Task<QStringList> choosePaths(FileChooser chooser, QWidget* owner);
+
+} // namespace orv
