@@ -9,3 +9,6 @@ set(ORV_CONTACT_URL "" CACHE STRING "The maker's contact page")
 set(ORV_MAKER_NAME "" CACHE STRING "The maker's name")
 set(ORV_UPDATE_FEED "" CACHE STRING "Address of the update feed")
 set(ORV_UPDATE_PUBLIC_KEY "" CACHE STRING "Ed25519 public key that signs the update feed, in Base64")
+
+# Fixed at build time.
+set(ORV_BUILD "1" CACHE STRING "Build number, shown in the About dialog")

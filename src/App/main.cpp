@@ -1,4 +1,77 @@
-int main()
+#include "App/AppDelegate.h"
+#include "App/DataFolderMigration.h"
+#include "Base/AppPaths.h"
+#include "Base/BuildSettings.h"
+#include "Base/Log.h"
+#include "Platform/Desktop.h"
+#include "Platform/SingleInstance.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace orv {
+namespace {
+
+constexpr auto usage = R"(Usage: orv [OPTION]
+Small tools for people who work with terminal coding agents, each one shortcut away.
+Starts Orv in the tray, or opens the menu of the one that is running.
+
+  --press ID   do what a shortcut does, in the running Orv: ID is a tool's id,
+               or launcher, settings, tools or shortcuts
+  --help       show this text
+  --version    show the version
+)";
+
+int statusOf(const Result<>& outcome)
 {
-    return 0;
+    if (!outcome)
+        logLine("orv: " + outcome.error().message);
+    return outcome ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int runInTray(int& argc, char** argv)
+{
+    SingleInstance instance(AppPaths::data());
+    if (!instance.claim())
+        return statusOf(SingleInstance::send(AppPaths::data(), AppDelegate::menuRequest));
+    if (const Result<> display = prepareDisplay(); !display)
+        return statusOf(display);
+    moveOlderDataFolder(AppPaths::dataHome());
+
+    QApplication::setApplicationName("Orv");
+    QApplication::setDesktopFileName(BuildSettings::appID.value());
+    // Tools, windows and back ends last until the process ends, so the application object must too.
+    [[maybe_unused]] static const auto* application = new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Desktop::shared() = Desktop::detect();
+
+    static auto* delegate = new AppDelegate;
+    delegate->start();
+    instance.listen([](const QString& request) { return delegate->answer(request); });
+
+    const int status = QApplication::exec();
+    AppDelegate::flush();
+    return status;
+}
+
+} // namespace
+} // namespace orv
+
+int main(int argc, char** argv)
+{
+    using namespace orv;
+
+    const QStringList arguments(argv + 1, argv + argc);
+    if (arguments.isEmpty())
+        return runInTray(argc, argv);
+    if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"})
+        return std::fputs(usage, stdout) < 0;
+    if (arguments == QStringList{"--version"})
+        return std::printf("Orv %s\n", qPrintable(BuildSettings::version())) < 0;
+    if (arguments.size() == 2 && arguments.first() == "--press")
+        return statusOf(SingleInstance::send(AppPaths::data(), AppDelegate::pressRequest + arguments.last()));
+
+    logLine(QString("orv: cannot understand “%1”; see orv --help.").arg(arguments.join(' ')));
+    return 2;
 }

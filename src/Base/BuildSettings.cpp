@@ -27,5 +27,10 @@ QString version()
     return ORV_VERSION;
 }
 
+QString build()
+{
+    return ORV_BUILD;
+}
+
 } // namespace BuildSettings
 } // namespace orv

@@ -27,6 +27,8 @@ extern const BuildSetting updatePublicKey;
 
 /// The version of this build, such as "1.0.0".
 QString version();
+/// What tells this build from others of its version.
+QString build();
 
 } // namespace BuildSettings
 } // namespace orv

@@ -279,6 +279,15 @@ Element::Look Element::currentLook() const
     return look;
 }
 
+void Element::reportFocus(bool focused)
+{
+    update();
+    if (!m_handlers.focus || m_isFrozen)
+        return;
+    m_handlers.focus(focused);
+    scheduleRefresh();
+}
+
 void Element::adopt(Element* child)
 {
     child->setParent(this);
@@ -325,9 +334,13 @@ bool Element::event(QEvent* event)
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         m_showsFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        reportFocus(true);
         break;
     }
-    case QEvent::FocusOut: m_showsFocus = false; break;
+    case QEvent::FocusOut:
+        m_showsFocus = false;
+        reportFocus(false);
+        break;
     case QEvent::ContextMenu:
         if (!m_handlers.contextMenu)
             break;

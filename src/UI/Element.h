@@ -62,6 +62,7 @@ public:
     struct Handlers {
         Action click;
         std::function<void(bool)> hover;
+        std::function<void(bool)> focus;
         std::function<void(QPoint global)> contextMenu;
         std::function<bool(const QKeyEvent&)> key; ///< Sees what the focused descendant left unhandled.
         std::function<void(QPainter&, const QRectF&)> paint; ///< Over the background, under the content.
@@ -153,6 +154,8 @@ protected:
     virtual void paintContent(QPainter&, const QRect&) {}
     /// The look to draw now, for a control that varies it with its state.
     [[nodiscard]] virtual Look currentLook() const;
+
+    void reportFocus(bool focused);
 
     [[nodiscard]] QRect contentRect() const { return rect().marginsRemoved(m_box.padding); }
     /// Makes `child` a child; the subclass places it in `layoutContent`.

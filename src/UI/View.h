@@ -131,6 +131,8 @@ public:
     /// For the pointer alone; a `Button` can also be reached with Tab.
     Self onClick(Action action) const { return handler(&Element::Handlers::click, std::move(action)); }
     Self onHover(std::function<void(bool)> action) const { return handler(&Element::Handlers::hover, std::move(action)); }
+    Self onFocusChange(std::function<void(bool)> action) const { return handler(&Element::Handlers::focus, std::move(action)); }
+    Self focusable(Qt::FocusPolicy policy = Qt::StrongFocus) const { return with([&](Element& e) { e.setFocusPolicy(policy); }); }
     Self onKey(std::function<bool(const QKeyEvent&)> action) const { return handler(&Element::Handlers::key, std::move(action)); }
     Self onAppear(Action action) const { return handler(&Element::Handlers::appear, std::move(action)); }
     Self onDisappear(Action action) const { return handler(&Element::Handlers::disappear, std::move(action)); }

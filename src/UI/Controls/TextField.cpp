@@ -162,10 +162,7 @@ Element::Look FieldElement::currentLook() const
 bool FieldElement::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        update();
-        if (onFocusChange)
-            onFocusChange(event->type() == QEvent::FocusIn);
-        scheduleRefresh();
+        reportFocus(event->type() == QEvent::FocusIn);
     } else if (event->type() == QEvent::KeyPress && onSubmit) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

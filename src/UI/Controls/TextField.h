@@ -12,7 +12,6 @@ public:
 
     /// Called for Return, which then adds no line break.
     Action onSubmit;
-    std::function<void(bool)> onFocusChange;
 
 protected:
     FieldElement(QWidget* editor, Binding<QString> text, const Value<QString>& placeholder);
@@ -48,10 +47,6 @@ struct FieldOf : ViewOf<Self, FieldElement> {
     Self onSubmit(Action action) const
     {
         return this->with([&](FieldElement& field) { field.onSubmit = std::move(action); });
-    }
-    Self onFocusChange(std::function<void(bool)> action) const
-    {
-        return this->with([&](FieldElement& field) { field.onFocusChange = std::move(action); });
     }
 };
 

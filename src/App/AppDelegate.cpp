@@ -1,0 +1,104 @@
+#include "App/AppDelegate.h"
+
+#include "App/AllTools.h"
+#include "App/Settings/GeneralSettingsWindowController.h"
+#include "App/Settings/SettingsWindowController.h"
+#include "Core/Framework/AppRequests.h"
+#include "Core/Framework/HotkeyCenter.h"
+#include "Core/Storage/AppPreferences.h"
+#include "Core/Storage/UserDefaults.h"
+#include "Platform/Desktop.h"
+#include "UI/Appearance.h"
+#include "UI/Symbols.h"
+
+#include <QApplication>
+
+namespace orv {
+namespace {
+
+QIcon artworkIcon(const QString& name, std::initializer_list<int> sides)
+{
+    QIcon icon;
+    for (const int side : sides) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        drawArtwork(painter, name, pixmap.rect());
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+void AppDelegate::start()
+{
+    connect(&m_termination, &TerminationSignals::received, this, [] { QApplication::exit(); });
+    connect(&m_termination, &TerminationSignals::flushRequested, this, &AppDelegate::flush);
+
+    followAppearance();
+    connectTools();
+    ToolRegistry::shared().bootstrap(makeAllTools());
+    HotkeyCenter::shared().bootstrap();
+    registerApplicationHotkeys();
+    showTrayIcon();
+}
+
+Result<> AppDelegate::answer(const QString& request)
+{
+    if (request.startsWith(pressRequest))
+        return HotkeyCenter::shared().handlePress(request.sliced(qstrlen(pressRequest)));
+    if (request != menuRequest)
+        return Error{"The running Orv does not understand that request."};
+    m_menu.show();
+    return Done{};
+}
+
+void AppDelegate::flush()
+{
+    for (Tool* tool : ToolRegistry::shared().registered())
+        tool->flush();
+    JsonFile::waitForSaves();
+    userDefaults().sync();
+}
+
+void AppDelegate::followAppearance()
+{
+    const auto apply = [] { applyAppearance(AppPreferences::shared()->appearance == AppAppearance::Dark); };
+    installLook();
+    apply();
+    connect(&AppPreferences::shared(), &Observable::changed, this, apply);
+    connect(Desktop::shared().workspace.get(), &Observable::changed, this, apply);
+}
+
+void AppDelegate::connectTools()
+{
+    connect(&HotkeyCenter::shared(), &HotkeyCenter::toolPressed, this, [](Tool* tool) { tool->summon(); });
+
+    const AppRequests* requests = &AppRequests::shared();
+    connect(requests, &AppRequests::toolSettingsWanted, this, [](const QString& id) { SettingsWindowController::shared().show(id); });
+}
+
+void AppDelegate::registerApplicationHotkeys()
+{
+    const auto settingsAt = [](std::optional<SettingsTab> tab) {
+        return [tab] { GeneralSettingsWindowController::shared().show(tab); };
+    };
+    const HotkeyCenter::Action actions[] = {
+        {"settings", "Settings", Hotkey::controlAlt(","), settingsAt({})},
+        {"tools", "Tools", Hotkey::controlAlt("T"), settingsAt(SettingsTab::Tools)},
+    };
+    for (const HotkeyCenter::Action& action : actions)
+        HotkeyCenter::shared().registerAction(action);
+}
+
+void AppDelegate::showTrayIcon()
+{
+    QApplication::setWindowIcon(artworkIcon("logo", {32, 128}));
+    Tray& tray = *Desktop::shared().tray;
+    connect(&tray, &Tray::clicked, this, [this](const QRect& anchor) { m_menu.toggle(anchor); });
+    tray.show(artworkIcon("menu-bar-icon", {16, 22, 24, 32, 48, 64}), "Orv");
+}
+
+} // namespace orv

@@ -1,0 +1,90 @@
+#include "App/Settings/HelpAndAbout.h"
+
+#include "Base/BuildSettings.h"
+#include "Platform/Desktop.h"
+#include "UI/Kit.h"
+#include "UI/Windows/Alert.h"
+
+namespace orv {
+namespace {
+
+constexpr auto summary = R"(A tray toolbox for Claude Code, Codex & the terminal-AI workflow.
+
+Six tools, each a keystroke away:
+• Frequent CLIs (Ctrl+Alt+↩) — type your go-to commands anywhere
+• Image to URL (Ctrl+Alt+U) — clipboard image → shareable link
+• Image to Prompt (Ctrl+Alt+P) — image → a prompt that recreates it
+• Ask AI (Ctrl+Alt+K) — a fast answer or quick task, in place
+• File Drop (Ctrl+Alt+L) — files/folders → one link
+• AI Text Transform (Ctrl+Alt+\) — rewrite selected text
+Press Ctrl+Alt+Space for the launcher.
+)";
+
+QUrl addressIn(const BuildSetting& setting)
+{
+    return {setting.value().trimmed(), QUrl::StrictMode};
+}
+
+/// Disabled while the setting holds no address.
+Alert::Answer opening(const QString& title, const BuildSetting& setting)
+{
+    const QUrl address = addressIn(setting);
+    return {title, [address] { Desktop::shared().workspace->open(address); }, address.isValid() && !address.isRelative()};
+}
+
+void showHelp(QWidget* owner)
+{
+    Alert{
+        .title = "Get Help",
+        .message = "Questions, ideas, or something broken? Pick a path.",
+        .answers = {opening("Access the Community", BuildSettings::communityURL), opening("Talk to Olvek", BuildSettings::contactURL), {"Cancel"}},
+    }.show(owner);
+}
+
+void showAbout(QWidget* owner)
+{
+    const QString host = addressIn(BuildSettings::siteURL).host();
+    const QString maker = BuildSettings::makerName.value();
+    QStringList byline{maker.isEmpty() ? QString() : "By " + maker, host};
+    byline.removeAll(QString());
+    const QStringList lines{summary, "Version " + BuildSettings::version() + " (build " + BuildSettings::build() + ")", byline.join(" · ")};
+
+    Alert{
+        .title = "Orv",
+        .message = lines.join('\n').trimmed(),
+        .answers = {opening("Visit " + (host.isEmpty() ? "the web site" : host), BuildSettings::siteURL), {"Close"}},
+        .width = 460,
+    }.show(owner);
+}
+
+} // namespace
+
+View GetHelpButton()
+{
+    const Button button = PlainButton(Text("Get Help"), {});
+    return button.onClick([owner = button.element()] { showHelp(owner); })
+        .style(TextStyle::Callout)
+        .semibold()
+        .color(Theme::white())
+        .padding(16, 7)
+        .radius(capsule)
+        .background(Theme::mixed(Theme::glass, Theme::white(), 0.14))
+        .hoverBackground(Theme::mixed(Theme::glass, Theme::white(), 0.22))
+        .border(Theme::white(0.35))
+        .pointingCursor();
+}
+
+View VersionLabel()
+{
+    const auto hovering = std::make_shared<bool>(false);
+    const Button button = PlainButton(Text("Version " + BuildSettings::version()).underlined([hovering] { return *hovering; }), {});
+    return button.onClick([owner = button.element()] { showAbout(owner); })
+        .style(TextStyle::Caption)
+        .color(Theme::white(0.65))
+        .padding(4, 1)
+        .pointingCursor()
+        .toolTip("About Orv")
+        .onHover([hovering](bool now) { *hovering = now; });
+}
+
+} // namespace orv
