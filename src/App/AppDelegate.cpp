@@ -77,7 +77,8 @@ void AppDelegate::connectTools()
     connect(&HotkeyCenter::shared(), &HotkeyCenter::toolPressed, this, [](Tool* tool) { tool->summon(); });
 
     const AppRequests* requests = &AppRequests::shared();
-    connect(requests, &AppRequests::toolSettingsWanted, this, [](const QString& id) { SettingsWindowController::shared().show(id); });
+    connect(requests, &AppRequests::toolSettingsWanted, this,
+            [](const QString& id) { SettingsWindowController::shared().show(id); });
 }
 
 void AppDelegate::registerApplicationHotkeys()

@@ -10,8 +10,9 @@ namespace orv {
 
 Binding<bool> launchAtLogin()
 {
-    const auto item = std::make_shared<LoginItem>(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-                                                  QCoreApplication::applicationFilePath());
+    const auto item =
+        std::make_shared<LoginItem>(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                                    QCoreApplication::applicationFilePath());
     return {[item] { return item->isEnabled(); },
             [item](bool on) {
                 if (const Result<> changed = item->setEnabled(on); !changed)

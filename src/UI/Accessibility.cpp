@@ -26,7 +26,10 @@ public:
     {
     }
 
-    [[nodiscard]] QAccessible::Role role() const override { return element() ? element()->accessibleRole() : QAccessible::NoRole; }
+    [[nodiscard]] QAccessible::Role role() const override
+    {
+        return element() ? element()->accessibleRole() : QAccessible::NoRole;
+    }
 
     [[nodiscard]] QAccessible::State state() const override
     {
@@ -52,7 +55,8 @@ public:
     [[nodiscard]] QStringList actionNames() const override
     {
         const bool isClickable = element() && element()->handlers().click;
-        return isClickable ? QStringList{pressAction()} + QAccessibleWidget::actionNames() : QAccessibleWidget::actionNames();
+        return isClickable ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                           : QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override

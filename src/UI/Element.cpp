@@ -92,7 +92,7 @@ void Element::setShown(const Value<bool>& shown)
 {
     if (!shown.isConstant()) {
         m_shownSource = shown;
-    } else if (std::exchange(m_isShown, shown()) != m_isShown && parentWidget()) {
+    } else if (std::exchange(m_isShown, shown()) != shown() && parentWidget()) {
         setVisible(m_isShown);
         invalidateLayout();
     }
@@ -103,9 +103,11 @@ QSize Element::measure(int maxWidth) const
     if (const auto known = std::ranges::find(m_measured, maxWidth, &Measured::maxWidth); known != m_measured.end())
         return known->size;
 
-    const int offered = std::max(std::min(maxWidth - across(m_box.margin), m_box.maximum.width()), m_box.minimum.width());
+    const int offered =
+        std::max(std::min(maxWidth - across(m_box.margin), m_box.maximum.width()), m_box.minimum.width());
     const QSize content = contentSize(std::max(offered - across(m_box.padding), 0));
-    const QSize size = content.grownBy(m_box.padding).boundedTo(m_box.maximum).expandedTo(m_box.minimum).grownBy(m_box.margin);
+    const QSize size =
+        content.grownBy(m_box.padding).boundedTo(m_box.maximum).expandedTo(m_box.minimum).grownBy(m_box.margin);
 
     std::ranges::rotate(m_measured, m_measured.end() - 1);
     m_measured.front() = {std::max(maxWidth, 0), size};
@@ -378,7 +380,8 @@ void Element::paintEvent(QPaintEvent*)
 
 void Element::keyPressEvent(QKeyEvent* event)
 {
-    const bool isPress = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool isPress =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (m_handlers.key && m_handlers.key(*event))
         scheduleRefresh();
     else if (isPress && m_handlers.click && hasFocus())

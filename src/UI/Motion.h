@@ -18,8 +18,14 @@ struct Motion {
 
     static constexpr Motion spring(double response, double damping) { return {response, damping}; }
     static constexpr Motion linear(std::chrono::milliseconds duration) { return {.duration = duration}; }
-    static constexpr Motion easeIn(std::chrono::milliseconds duration) { return {0, 1, duration, QEasingCurve::InQuad}; }
-    static constexpr Motion easeOut(std::chrono::milliseconds duration) { return {0, 1, duration, QEasingCurve::OutQuad}; }
+    static constexpr Motion easeIn(std::chrono::milliseconds duration)
+    {
+        return {0, 1, duration, QEasingCurve::InQuad};
+    }
+    static constexpr Motion easeOut(std::chrono::milliseconds duration)
+    {
+        return {0, 1, duration, QEasingCurve::OutQuad};
+    }
     static constexpr Motion easeInOut(std::chrono::milliseconds duration)
     {
         return {0, 1, duration, QEasingCurve::InOutQuad};

@@ -60,7 +60,8 @@ QRect thumbOf(const QStyleOptionSlider& bar, int& start, int& end)
     const bool isVertical = bar.orientation == Qt::Vertical;
     const int length = isVertical ? bar.rect.height() : bar.rect.width();
     const qint64 total = std::max<qint64>(qint64(bar.maximum) - bar.minimum + bar.pageStep, 1);
-    const int thumb = std::min(std::max(static_cast<int>(length * qint64(bar.pageStep) / total), shortestThumb), length);
+    const int thumb =
+        std::min(std::max(static_cast<int>(length * qint64(bar.pageStep) / total), shortestThumb), length);
     start = QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - thumb);
     end = start + thumb;
     return isVertical ? QRect(0, start, bar.rect.width(), thumb) : QRect(start, 0, thumb, bar.rect.height());
@@ -104,7 +105,8 @@ int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* 
     }
 }
 
-QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
+QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                              const QWidget* widget) const
 {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (type != CT_MenuItem || !item)
@@ -114,7 +116,8 @@ QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, con
     return {size.width() + 2 * menuInset + (item->menuHasCheckableItems ? 2 : 1) * menuGlyphSlot + 8, 26};
 }
 
-QRect Style::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part, const QWidget* widget) const
+QRect Style::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                            const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_ScrollBar || !bar)
@@ -127,13 +130,15 @@ QRect Style::subControlRect(ComplexControl control, const QStyleOptionComplex* o
     switch (part) {
     case SC_ScrollBarSlider: return thumb;
     case SC_ScrollBarGroove: return bar->rect;
-    case SC_ScrollBarSubPage: return isVertical ? QRect(0, 0, thumb.width(), start) : QRect(0, 0, start, thumb.height());
+    case SC_ScrollBarSubPage:
+        return isVertical ? QRect(0, 0, thumb.width(), start) : QRect(0, 0, start, thumb.height());
     case SC_ScrollBarAddPage: return isVertical ? bar->rect.adjusted(0, end, 0, 0) : bar->rect.adjusted(end, 0, 0, 0);
     default: return {};
     }
 }
 
-void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const
 {
     if (element == PE_PanelMenu || element == PE_PanelTipLabel) {
         const double radius = widget && widget->testAttribute(Qt::WA_TranslucentBackground) ? 9 : 0;
@@ -147,7 +152,8 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     }
 }
 
-void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const
 {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element == CE_MenuItem && item && qobject_cast<const QMenu*>(widget)) {
@@ -160,7 +166,8 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
     }
 }
 
-void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                               const QWidget* widget) const
 {
     if (control != CC_ScrollBar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -171,7 +178,8 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
     const QRectF thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    fillRounded(*painter, thumb.adjusted(inset, inset, -inset, -inset), capsule, Theme::faded(Theme::gray, isActive ? 0.85 : 0.5));
+    fillRounded(*painter, thumb.adjusted(inset, inset, -inset, -inset), capsule,
+                Theme::faded(Theme::gray, isActive ? 0.85 : 0.5));
     painter->restore();
 }
 

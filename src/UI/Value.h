@@ -10,8 +10,7 @@ template <typename T>
 class Value {
 public:
     template <typename Constant>
-        requires(std::convertible_to<Constant, T> && !std::invocable<Constant>)
-    Value(Constant constant)
+    requires(std::convertible_to<Constant, T> && !std::invocable<Constant>) Value(Constant constant)
         : m_constant(std::move(constant))
     {
     }

@@ -22,7 +22,8 @@ private:
     {
         const QSize hint = m_widget->sizeHint().expandedTo(m_widget->minimumSize()).boundedTo(m_widget->maximumSize());
         const int width = contentFills() & Qt::Horizontal ? maxWidth : std::min(hint.width(), maxWidth);
-        return {std::min(hint.width(), width), m_widget->hasHeightForWidth() ? m_widget->heightForWidth(width) : hint.height()};
+        return {std::min(hint.width(), width),
+                m_widget->hasHeightForWidth() ? m_widget->heightForWidth(width) : hint.height()};
     }
 
     [[nodiscard]] int leastContentWidth() const override
@@ -30,7 +31,10 @@ private:
         return contentFills() & Qt::Horizontal ? m_widget->minimumWidth() : Element::leastContentWidth();
     }
 
-    [[nodiscard]] Qt::Orientations contentFills() const override { return m_widget->sizePolicy().expandingDirections(); }
+    [[nodiscard]] Qt::Orientations contentFills() const override
+    {
+        return m_widget->sizePolicy().expandingDirections();
+    }
     void layoutContent(const QRect& rect) override { m_widget->setGeometry(rect); }
 
     bool event(QEvent* event) override

@@ -39,20 +39,38 @@ public:
         return self();
     }
     /// Keeps state that belongs to this view alone alive for as long as the view.
-    Self owning(std::shared_ptr<void> state) const { return onRefresh([state = std::move(state)] {}); }
-    Self onRefresh(Action update) const { return with([&](Element& e) { e.onRefresh(std::move(update)); }); }
-    Self visible(const Value<bool>& shown) const { return with([&](Element& e) { e.setShown(shown); }); }
-    Self enabled(const Value<bool>& enabled) const { return follow(enabled, [](Element& e, bool on) { e.setEnabled(on); }); }
+    Self owning(std::shared_ptr<void> state) const
+    {
+        return onRefresh([state = std::move(state)] {});
+    }
+    Self onRefresh(Action update) const
+    {
+        return with([&](Element& e) { e.onRefresh(std::move(update)); });
+    }
+    Self visible(const Value<bool>& shown) const
+    {
+        return with([&](Element& e) { e.setShown(shown); });
+    }
+    Self enabled(const Value<bool>& enabled) const
+    {
+        return follow(enabled, [](Element& e, bool on) { e.setEnabled(on); });
+    }
 
     // Size and place
 
     Self padding(int all) const { return padding({all, all, all, all}); }
     Self padding(int horizontal, int vertical) const { return padding({horizontal, vertical, horizontal, vertical}); }
-    Self padding(QMargins sides) const { return box([&](Element::Box& b) { b.padding = sides; }); }
+    Self padding(QMargins sides) const
+    {
+        return box([&](Element::Box& b) { b.padding = sides; });
+    }
     /// Like padding, but outside the background.
     Self margin(int all) const { return margin({all, all, all, all}); }
     Self margin(int horizontal, int vertical) const { return margin({horizontal, vertical, horizontal, vertical}); }
-    Self margin(QMargins sides) const { return box([&](Element::Box& b) { b.margin = sides; }); }
+    Self margin(QMargins sides) const
+    {
+        return box([&](Element::Box& b) { b.margin = sides; });
+    }
 
     Self width(const Value<int>& width) const
     {
@@ -63,36 +81,68 @@ public:
         return box(height, [](Element::Box& b, int h) { b.minimum.rheight() = b.maximum.rheight() = h; });
     }
     Self size(int w, int h) const { return width(w).height(h); }
-    Self minWidth(int width) const { return box([&](Element::Box& b) { b.minimum.setWidth(width); }); }
-    Self maxWidth(int width) const { return box([&](Element::Box& b) { b.maximum.setWidth(width); }); }
-    Self minHeight(int height) const { return box([&](Element::Box& b) { b.minimum.setHeight(height); }); }
-    Self maxHeight(int height) const { return box([&](Element::Box& b) { b.maximum.setHeight(height); }); }
+    Self minWidth(int width) const
+    {
+        return box([&](Element::Box& b) { b.minimum.setWidth(width); });
+    }
+    Self maxWidth(int width) const
+    {
+        return box([&](Element::Box& b) { b.maximum.setWidth(width); });
+    }
+    Self minHeight(int height) const
+    {
+        return box([&](Element::Box& b) { b.minimum.setHeight(height); });
+    }
+    Self maxHeight(int height) const
+    {
+        return box([&](Element::Box& b) { b.maximum.setHeight(height); });
+    }
     /// A stack fills when one of its children does.
-    Self fillWidth() const { return box([](Element::Box& b) { b.fills |= Qt::Horizontal; }); }
-    Self fillHeight() const { return box([](Element::Box& b) { b.fills |= Qt::Vertical; }); }
+    Self fillWidth() const
+    {
+        return box([](Element::Box& b) { b.fills |= Qt::Horizontal; });
+    }
+    Self fillHeight() const
+    {
+        return box([](Element::Box& b) { b.fills |= Qt::Vertical; });
+    }
     Self fill() const { return fillWidth().fillHeight(); }
 
     /// Where the content lies in this view; for a stack, how its children line up.
-    Self align(Qt::Alignment alignment) const { return box([&](Element::Box& b) { b.alignment = alignment; }); }
+    Self align(Qt::Alignment alignment) const
+    {
+        return box([&](Element::Box& b) { b.alignment = alignment; });
+    }
     Self centered() const { return align(Qt::AlignCenter); }
     /// Where this view lies in its stack, whatever the stack's alignment.
-    Self placed(Qt::Alignment placement) const { return box([&](Element::Box& b) { b.placement = placement; }); }
+    Self placed(Qt::Alignment placement) const
+    {
+        return box([&](Element::Box& b) { b.placement = placement; });
+    }
 
     // Type and colour, which everything inside inherits
 
     Self style(TextStyle style) const
     {
-        return style == TextStyle::Headline ? fontSize(Theme::sizeOf(style)).semibold() : fontSize(Theme::sizeOf(style));
+        return style == TextStyle::Headline ? fontSize(Theme::sizeOf(style)).semibold()
+                                            : fontSize(Theme::sizeOf(style));
     }
-    Self fontSize(int size) const { return type([&](Element::Type& t) { t.size = size; }); }
+    Self fontSize(int size) const
+    {
+        return type([&](Element::Type& t) { t.size = size; });
+    }
     Self weight(const Value<QFont::Weight>& weight) const
     {
-        return follow(weight, [](Element& e, QFont::Weight w) { e.changeType([&](Element::Type& t) { t.weight = w; }); });
+        return follow(weight,
+                      [](Element& e, QFont::Weight w) { e.changeType([&](Element::Type& t) { t.weight = w; }); });
     }
     Self medium() const { return weight(QFont::Medium); }
     Self semibold() const { return weight(QFont::DemiBold); }
     Self bold() const { return weight(QFont::Bold); }
-    Self design(Theme::Design design) const { return type([&](Element::Type& t) { t.design = design; }); }
+    Self design(Theme::Design design) const
+    {
+        return type([&](Element::Type& t) { t.design = design; });
+    }
     Self monospaced() const { return design(Theme::Design::Monospaced); }
 
     Self color(const Value<QColor>& color) const { return look(color, &Element::Look::foreground); }
@@ -121,19 +171,43 @@ public:
 
     // Transforms. They leave the layout alone, and the parent clips them.
 
-    Self opacity(const Value<double>& value, Motion motion = {}) const { return track(Element::Track::Opacity, value, motion); }
-    Self scale(const Value<double>& value, Motion motion = {}) const { return track(Element::Track::Scale, value, motion); }
-    Self offsetX(const Value<double>& value, Motion motion = {}) const { return track(Element::Track::OffsetX, value, motion); }
-    Self offsetY(const Value<double>& value, Motion motion = {}) const { return track(Element::Track::OffsetY, value, motion); }
+    Self opacity(const Value<double>& value, Motion motion = {}) const
+    {
+        return track(Element::Track::Opacity, value, motion);
+    }
+    Self scale(const Value<double>& value, Motion motion = {}) const
+    {
+        return track(Element::Track::Scale, value, motion);
+    }
+    Self offsetX(const Value<double>& value, Motion motion = {}) const
+    {
+        return track(Element::Track::OffsetX, value, motion);
+    }
+    Self offsetY(const Value<double>& value, Motion motion = {}) const
+    {
+        return track(Element::Track::OffsetY, value, motion);
+    }
 
     // Interaction
 
     /// For the pointer alone; a `Button` can also be reached with Tab.
     Self onClick(Action action) const { return handler(&Element::Handlers::click, std::move(action)); }
-    Self onHover(std::function<void(bool)> action) const { return handler(&Element::Handlers::hover, std::move(action)); }
-    Self onFocusChange(std::function<void(bool)> action) const { return handler(&Element::Handlers::focus, std::move(action)); }
-    Self focusable(Qt::FocusPolicy policy = Qt::StrongFocus) const { return with([&](Element& e) { e.setFocusPolicy(policy); }); }
-    Self onKey(std::function<bool(const QKeyEvent&)> action) const { return handler(&Element::Handlers::key, std::move(action)); }
+    Self onHover(std::function<void(bool)> action) const
+    {
+        return handler(&Element::Handlers::hover, std::move(action));
+    }
+    Self onFocusChange(std::function<void(bool)> action) const
+    {
+        return handler(&Element::Handlers::focus, std::move(action));
+    }
+    Self focusable(Qt::FocusPolicy policy = Qt::StrongFocus) const
+    {
+        return with([&](Element& e) { e.setFocusPolicy(policy); });
+    }
+    Self onKey(std::function<bool(const QKeyEvent&)> action) const
+    {
+        return handler(&Element::Handlers::key, std::move(action));
+    }
     Self onAppear(Action action) const { return handler(&Element::Handlers::appear, std::move(action)); }
     Self onDisappear(Action action) const { return handler(&Element::Handlers::disappear, std::move(action)); }
     Self contextMenu(const Value<MenuItems>& items) const
@@ -141,7 +215,10 @@ public:
         return handler(&Element::Handlers::contextMenu,
                        [element = m_element, items](QPoint position) { showMenu(items(), position, element); });
     }
-    Self pointingCursor() const { return with([](Element& e) { e.setCursor(Qt::PointingHandCursor); }); }
+    Self pointingCursor() const
+    {
+        return with([](Element& e) { e.setCursor(Qt::PointingHandCursor); });
+    }
     Self toolTip(const Value<QString>& text) const { return follow(text, detail::setToolTip); }
     /// What a screen reader calls it. A control without one goes by its text, or else by its tooltip.
     Self named(const Value<QString>& name) const
@@ -152,7 +229,10 @@ public:
         });
     }
     /// Takes the keyboard when `wanted` turns true, and whenever it appears while it is true.
-    Self focused(const Value<bool>& wanted = true) const { return with([&](Element& e) { detail::takeFocusWhen(e, wanted); }); }
+    Self focused(const Value<bool>& wanted = true) const
+    {
+        return with([&](Element& e) { detail::takeFocusWhen(e, wanted); });
+    }
     /// Scrolls the enclosing `Scroll` by the least amount that shows this view, when `wanted` turns true.
     Self revealed(const Value<bool>& wanted, Motion motion = {}) const
     {
@@ -176,8 +256,14 @@ protected:
     }
 
 private:
-    Self box(const std::function<void(Element::Box&)>& change) const { return with([&](Element& e) { e.changeBox(change); }); }
-    Self type(const std::function<void(Element::Type&)>& change) const { return with([&](Element& e) { e.changeType(change); }); }
+    Self box(const std::function<void(Element::Box&)>& change) const
+    {
+        return with([&](Element& e) { e.changeBox(change); });
+    }
+    Self type(const std::function<void(Element::Type&)>& change) const
+    {
+        return with([&](Element& e) { e.changeType(change); });
+    }
 
     Self box(const Value<int>& value, void (*assign)(Element::Box&, int)) const
     {
@@ -187,7 +273,8 @@ private:
     template <typename T>
     Self look(const Value<T>& value, auto member) const
     {
-        return follow(value, [member](Element& e, const T& now) { e.changeLook([&](Element::Look& l) { l.*member = now; }); });
+        return follow(value,
+                      [member](Element& e, const T& now) { e.changeLook([&](Element::Look& l) { l.*member = now; }); });
     }
 
     Self track(Element::Track track, const Value<double>& value, Motion motion) const

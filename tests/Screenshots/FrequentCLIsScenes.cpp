@@ -11,7 +11,8 @@ QByteArray sampleCommands()
         {"Continue the last conversation", "claude --continue", true},
         {"Gemini", "gemini", true},
         {"Local model", "ollama run qwen3-coder", true},
-        {"Recent history", "git log --graph --date=short --pretty='%h %ad %s' --since='2 weeks ago' --all --decorate", true},
+        {"Recent history", "git log --graph --date=short --pretty='%h %ad %s' --since='2 weeks ago' --all --decorate",
+         true},
         {"Serve this folder", "python3 -m http.server 8000", false},
     };
     QJsonArray commands;

@@ -11,18 +11,19 @@ namespace orv {
 
 MenuWindow::MenuWindow()
     : m_host({
-          .title = "Orv Menu",
-          .cardSize = {320, 0},
-          .cornerRadius = 12,
-          .content = [this] { return MenuContent(); },
-          .onKey = [this](const QKeyEvent& event) {
-              if (event.key() == Qt::Key_Escape)
-                  m_host.hide();
-              return event.key() == Qt::Key_Escape;
-          },
-          .onClose = [this] { m_sinceClosed.start(); },
-          .place = [this](PalettePanel& panel) { place(panel); },
-      })
+        .title = "Orv Menu",
+        .cardSize = {320, 0},
+        .cornerRadius = 12,
+        .content = [this] { return MenuContent(); },
+        .onKey =
+            [this](const QKeyEvent& event) {
+                if (event.key() == Qt::Key_Escape)
+                    m_host.hide();
+                return event.key() == Qt::Key_Escape;
+            },
+        .onClose = [this] { m_sinceClosed.start(); },
+        .place = [this](PalettePanel& panel) { place(panel); },
+    })
 {
 }
 
@@ -51,18 +52,22 @@ View MenuWindow::MenuContent()
         }
     };
     return Column{
-        SearchField(TextField("Search tools", binding(m_query)).onSubmit(summonFirst).focused(), binding(m_query)).margin(10),
+        SearchField(TextField("Search tools", binding(m_query)).onSubmit(summonFirst).focused(), binding(m_query))
+            .margin(10),
         Divider(),
         toolList(),
         Divider(),
         actionRows().padding(8),
-    }.observing(m_query, ToolRegistry::shared(), HotkeyCenter::shared());
+    }
+        .observing(m_query, ToolRegistry::shared(), HotkeyCenter::shared());
 }
 
 View MenuWindow::toolList()
 {
     const auto toolRow = [this](Tool* tool, int) {
-        return MenuRow(tool->icon(), tool->name(), [tool] { return HotkeyCenter::shared().display(tool->id()); }, [tool] { tool->summon(); });
+        return MenuRow(
+            tool->icon(), tool->name(), [tool] { return HotkeyCenter::shared().display(tool->id()); },
+            [tool] { tool->summon(); });
     };
     return Layers{
         Scroll(ForEach([this] { return filteredTools(); }, toolRow).spacing(2).padding(8)).maxHeight(440),
@@ -80,14 +85,18 @@ View MenuWindow::toolList()
 View MenuWindow::actionRows()
 {
     return Column{
-        MenuRow("slider.horizontal.3", "Settings…", "Ctrl+Alt+,", [] { GeneralSettingsWindowController::shared().show(); }),
+        MenuRow("slider.horizontal.3", "Settings…", "Ctrl+Alt+,",
+                [] { GeneralSettingsWindowController::shared().show(); }),
         MenuRow("power", "Quit", "", [] { QApplication::exit(); }),
-    }.spacing(2);
+    }
+        .spacing(2);
 }
 
-View MenuWindow::MenuRow(const QString& symbol, const QString& title, const Value<QString>& shortcut, const Action& action)
+View MenuWindow::MenuRow(const QString& symbol, const QString& title, const Value<QString>& shortcut,
+                         const Action& action)
 {
-    const Row label{Symbol(symbol).secondary().width(22), Text(title), Spacer(), Text(shortcut).style(TextStyle::Callout).tertiary()};
+    const Row label{Symbol(symbol).secondary().width(22), Text(title), Spacer(),
+                    Text(shortcut).style(TextStyle::Callout).tertiary()};
     const auto choose = [this, action] {
         m_host.hide();
         action();

@@ -25,7 +25,9 @@ constexpr TabSpec tabs[] = {
 View tabButton(const TabSpec& tab, SettingsSelection& selection)
 {
     const auto isSelected = [&tab, &selection] { return selection.get() == tab.id; };
-    const Column label = Column{Symbol(tab.icon).fontSize(17).height(20), Text(tab.title).style(TextStyle::Caption)}.spacing(3).centered();
+    const Column label = Column{Symbol(tab.icon).fontSize(17).height(20), Text(tab.title).style(TextStyle::Caption)}
+                             .spacing(3)
+                             .centered();
     return PlainButton(label, [&tab, &selection] { selection.set(tab.id); })
         .checked(isSelected)
         .size(84, 50)
@@ -44,7 +46,8 @@ View GeneralSettingsView(SettingsSelection& selection)
         tabBar.add(tabButton(tab, selection));
 
     const auto content = [](SettingsTab id) { return std::ranges::find(tabs, id, &TabSpec::id)->content().fill(); };
-    return Column{tabBar, Divider(), Dynamic([&selection] { return selection.get(); }, content).fill()}.observing(selection);
+    return Column{tabBar, Divider(), Dynamic([&selection] { return selection.get(); }, content).fill()}.observing(
+        selection);
 }
 
 } // namespace orv

@@ -3,7 +3,8 @@
 namespace orv {
 
 GeneralSettingsWindowController::GeneralSettingsWindowController()
-    : m_window({.title = "Settings", .size = {860, 700}, .content = [this] { return GeneralSettingsView(m_selection); }})
+    : m_window(
+        {.title = "Settings", .size = {860, 700}, .content = [this] { return GeneralSettingsView(m_selection); }})
 {
 }
 

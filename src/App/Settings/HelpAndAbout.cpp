@@ -29,7 +29,8 @@ QUrl addressIn(const BuildSetting& setting)
 Alert::Answer opening(const QString& title, const BuildSetting& setting)
 {
     const QUrl address = addressIn(setting);
-    return {title, [address] { Desktop::shared().workspace->open(address); }, address.isValid() && !address.isRelative()};
+    return {title, [address] { Desktop::shared().workspace->open(address); },
+            address.isValid() && !address.isRelative()};
 }
 
 void showHelp(QWidget* owner)
@@ -37,8 +38,11 @@ void showHelp(QWidget* owner)
     Alert{
         .title = "Get Help",
         .message = "Questions, ideas, or something broken? Pick a path.",
-        .answers = {opening("Access the Community", BuildSettings::communityURL), opening("Talk to Olvek", BuildSettings::contactURL), {"Cancel"}},
-    }.show(owner);
+        .answers = {opening("Access the Community", BuildSettings::communityURL),
+                    opening("Talk to Olvek", BuildSettings::contactURL),
+                    {"Cancel"}},
+    }
+        .show(owner);
 }
 
 void showAbout(QWidget* owner)
@@ -47,14 +51,16 @@ void showAbout(QWidget* owner)
     const QString maker = BuildSettings::makerName.value();
     QStringList byline{maker.isEmpty() ? QString() : "By " + maker, host};
     byline.removeAll(QString());
-    const QStringList lines{summary, "Version " + BuildSettings::version() + " (build " + BuildSettings::build() + ")", byline.join(" · ")};
+    const QStringList lines{summary, "Version " + BuildSettings::version() + " (build " + BuildSettings::build() + ")",
+                            byline.join(" · ")};
 
     Alert{
         .title = "Orv",
         .message = lines.join('\n').trimmed(),
         .answers = {opening("Visit " + (host.isEmpty() ? "the web site" : host), BuildSettings::siteURL), {"Close"}},
         .width = 460,
-    }.show(owner);
+    }
+        .show(owner);
 }
 
 } // namespace
@@ -77,7 +83,8 @@ View GetHelpButton()
 View VersionLabel()
 {
     const auto hovering = std::make_shared<bool>(false);
-    const Button button = PlainButton(Text("Version " + BuildSettings::version()).underlined([hovering] { return *hovering; }), {});
+    const Button button =
+        PlainButton(Text("Version " + BuildSettings::version()).underlined([hovering] { return *hovering; }), {});
     return button.onClick([owner = button.element()] { showAbout(owner); })
         .style(TextStyle::Caption)
         .color(Theme::white(0.65))

@@ -23,9 +23,14 @@ View gridRow(const QString& id, int)
     return Row{
         Symbol(tool.icon()).secondary().width(20),
         Text(tool.name()).fillWidth(),
-        SymbolButton(isPinned ? "pin.fill" : "pin", isPinned ? "Unpin" : "Pin to the front of the grid", [&registry, id] { registry.togglePin(id); })
+        SymbolButton(isPinned ? "pin.fill" : "pin", isPinned ? "Unpin" : "Pin to the front of the grid",
+                     [&registry, id] { registry.togglePin(id); })
             .color(isPinned ? Theme::yellow : Theme::secondary),
-    }.padding(8, 0).height(32).radius(6).hoverBackground(Theme::white(0.05));
+    }
+        .padding(8, 0)
+        .height(32)
+        .radius(6)
+        .hoverBackground(Theme::white(0.05));
 }
 
 } // namespace
@@ -48,7 +53,10 @@ View NotificationsTab()
         Row{
             Text("Toasts stay for"),
             Slider("Toasts stay for", seconds, 5, 60).margin({24, 0, 0, 0}),
-            Text([seconds] { return QString::number(seconds.get()) + 's'; }).secondary().minWidth(34).align(Qt::AlignRight),
+            Text([seconds] { return QString::number(seconds.get()) + 's'; })
+                .secondary()
+                .minWidth(34)
+                .align(Qt::AlignRight),
         },
         Toggle("Swipe up over a toast to dismiss it", binding(preferences, &Preferences::swipeToDismiss)),
         Toggle("Play a sound when a task completes", binding(preferences, &Preferences::soundOnComplete)),
@@ -62,7 +70,8 @@ View LauncherTab()
     QList<Choice<ToolSortMode>> modes;
     for (const ToolSortModeInfo& info : toolSortModes)
         modes.append({info.mode, info.title, info.icon});
-    const Binding<ToolSortMode> mode{[&] { return registry.sortMode(); }, [&](ToolSortMode chosen) { registry.setSortMode(chosen); }};
+    const Binding<ToolSortMode> mode{[&] { return registry.sortMode(); },
+                                     [&](ToolSortMode chosen) { registry.setSortMode(chosen); }};
 
     const auto pinned = [&] { return registry.pinnedToolIDs(); };
     const auto unpinned = [&] { return registry.unpinnedToolIDs(); };
@@ -72,15 +81,20 @@ View LauncherTab()
     };
     const Section section{
         Picker("Order tools by", mode, modes),
-        Reorderable(pinned, gridRow, [=, &registry](int from, int to) { registry.applyManualOrder(moved(pinned(), from, to), unpinned()); })
+        Reorderable(
+            pinned, gridRow,
+            [=, &registry](int from, int to) { registry.applyManualOrder(moved(pinned(), from, to), unpinned()); })
             .margin(4)
             .visible([pinned] { return !pinned().isEmpty(); }),
-        Reorderable(unpinned, gridRow, [=, &registry](int from, int to) { registry.applyManualOrder(pinned(), moved(unpinned(), from, to)); })
+        Reorderable(
+            unpinned, gridRow,
+            [=, &registry](int from, int to) { registry.applyManualOrder(pinned(), moved(unpinned(), from, to)); })
             .margin(4)
             .visible([unpinned] { return !unpinned().isEmpty(); }),
         Button("Reset Arrangement", [&] { registry.resetArrangement(); }),
     };
-    return narrow(Form{section.footer("Drag to reorder (switches to Manual). Pinned tools always lead the grid — and the 1–9 keys follow the order.")})
+    return narrow(Form{section.footer("Drag to reorder (switches to Manual). Pinned tools always lead the grid — and "
+                                      "the 1–9 keys follow the order.")})
         .observing(registry);
 }
 
@@ -88,7 +102,8 @@ View PrivacyTab()
 {
     const Section section{
         Toggle("Share usage stats", binding(AppPreferences::shared(), &Preferences::shareUsageStats)),
-        Note("Helps decide which tools to improve. Sends which tools you open, an install id, the app and system version "
+        Note("Helps decide which tools to improve. Sends which tools you open, an install id, the app and system "
+             "version "
              "and your access token — no image or text content. Never on when you're offline."),
     };
     return narrow(Form{section}).observing(AppPreferences::shared());

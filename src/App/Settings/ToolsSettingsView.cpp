@@ -45,7 +45,8 @@ View toolRow(const Tool* tool, int)
         Text(tool->name()).fillWidth(),
         Text([tool] { return HotkeyCenter::shared().display(tool->id()); }).style(TextStyle::Caption2).secondary(),
     };
-    return PaletteRow(isSelected, [tool] { select(tool); }, cells)
+    return PaletteRow(
+               isSelected, [tool] { select(tool); }, cells)
         .spacing(6)
         .padding(7, 5)
         .radius(6)
@@ -77,37 +78,51 @@ View toolList(const Published<QString>& query)
             .padding(0, 12)
             .visible([filteredItems] { return filteredItems().isEmpty(); }),
     };
-    return Layers{Scroll(rows.padding({10, 0, 10, 22})), fadeOut(0.94)}
-        .named("Tools")
-        .focusable()
-        .onKey([keys](const QKeyEvent& event) { return keys.handle(event); });
+    return Layers{Scroll(rows.padding({10, 0, 10, 22})), fadeOut(0.94)}.named("Tools").focusable().onKey(
+        [keys](const QKeyEvent& event) { return keys.handle(event); });
 }
 
 View portrait()
 {
-    constexpr int width = sidebarWidth - 2 * 16;
+    constexpr int width = 150;
     const QSizeF picture = artworkSize("profile-olvek");
     const int height = qRound(width * picture.height() / picture.width());
     return Layers{
         Artwork("profile-olvek").size(width, height),
         fadeOut(0.7),
-        Column{GetHelpButton(), VersionLabel()}.spacing(6).centered().placed(Qt::AlignHCenter | Qt::AlignBottom).margin({0, 0, 0, 12}),
-    }.height(height);
+        Column{GetHelpButton(), VersionLabel()}
+            .spacing(6)
+            .centered()
+            .placed(Qt::AlignHCenter | Qt::AlignBottom)
+            .margin({0, 0, 0, 12}),
+    }
+        .height(height);
 }
 
 View sidebar()
 {
     const auto query = std::make_shared<Published<QString>>();
     return Column{
-        SearchField(TextField("Search tools", binding(*query)), binding(*query)).style(TextStyle::Callout).padding(8, 5).radius(7).margin({10, 14, 10, 4}),
+        SearchField(TextField("Search tools", binding(*query)), binding(*query))
+            .style(TextStyle::Callout)
+            .padding(8, 5)
+            .radius(7)
+            .margin({10, 14, 10, 4}),
         toolList(*query),
         portrait(),
-    }.width(sidebarWidth).background(sidebarColor).observing(*query).owning(query);
+    }
+        .width(sidebarWidth)
+        .background(sidebarColor)
+        .observing(*query)
+        .owning(query);
 }
 
 View detailPane()
 {
-    return Dynamic(selectedTool, [](Tool* tool) { return tool ? View(tool->makeSettingsView()).fill() : EmptyMessage("Select a tool"); }).fill();
+    return Dynamic(
+               selectedTool,
+               [](Tool* tool) { return tool ? View(tool->makeSettingsView()).fill() : EmptyMessage("Select a tool"); })
+        .fill();
 }
 
 } // namespace
@@ -116,7 +131,8 @@ View ToolsSettingsView()
 {
     if (!UIState::shared().selectedToolID.get())
         select(ToolRegistry::shared().items().value(0));
-    return Row{sidebar(), Divider(), detailPane()}.spacing(0).observing(UIState::shared().selectedToolID, ToolRegistry::shared(), HotkeyCenter::shared());
+    return Row{sidebar(), Divider(), detailPane()}.spacing(0).observing(UIState::shared().selectedToolID,
+                                                                        ToolRegistry::shared(), HotkeyCenter::shared());
 }
 
 } // namespace orv

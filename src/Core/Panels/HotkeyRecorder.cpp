@@ -5,8 +5,9 @@ namespace {
 
 bool isModifier(int key)
 {
-    return QList<int>{Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Shift, Qt::Key_Meta, Qt::Key_Super_L,
-                      Qt::Key_Super_R, Qt::Key_CapsLock, Qt::Key_NumLock}.contains(key);
+    return QList<int>{Qt::Key_Control, Qt::Key_Alt,     Qt::Key_AltGr,    Qt::Key_Shift,  Qt::Key_Meta,
+                      Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_CapsLock, Qt::Key_NumLock}
+        .contains(key);
 }
 
 } // namespace
@@ -64,7 +65,8 @@ void HotkeyRecorder::record(const QKeyEvent& event)
 
     const std::optional<Hotkey> hotkey = Hotkey::fromEvent(event);
     if (!hotkey) {
-        publish(m_complaint, keyCodeOf(event) ? "Add a modifier (Ctrl, Alt, Shift, Super)" : "That key can't be a shortcut");
+        publish(m_complaint,
+                keyCodeOf(event) ? "Add a modifier (Ctrl, Alt, Shift, Super)" : "That key can't be a shortcut");
     } else if (const std::optional<QString> holder = m_center.conflictingToolID(*hotkey, m_toolID)) {
         const Tool* tool = m_registry.tool(*holder);
         publish(m_complaint, "Already used by " + (tool ? tool->name() : *holder));

@@ -26,13 +26,15 @@ std::optional<QPoint> savedOrigin(const QString& key)
 {
     bool hasX = false;
     bool hasY = false;
-    const QPointF origin(userDefaults().value(key + ".originX").toDouble(&hasX), userDefaults().value(key + ".originY").toDouble(&hasY));
+    const QPointF origin(userDefaults().value(key + ".originX").toDouble(&hasX),
+                         userDefaults().value(key + ".originY").toDouble(&hasY));
     return hasX && hasY && origin.manhattanLength() < unbounded ? std::optional(origin.toPoint()) : std::nullopt;
 }
 
 bool liesOnAScreen(const QRect& card)
 {
-    return std::ranges::any_of(QGuiApplication::screens(), [&](const QScreen* screen) { return screen->availableGeometry().intersects(card); });
+    return std::ranges::any_of(QGuiApplication::screens(),
+                               [&](const QScreen* screen) { return screen->availableGeometry().intersects(card); });
 }
 
 } // namespace
@@ -59,7 +61,8 @@ PalettePanel& PanelHost::panel()
     m_panel->onKey = m_options.onKey;
     m_panel->setMovable(m_options.isMovable || !m_options.originKey.isEmpty());
     connect(m_panel.get(), &PalettePanel::lostFocus, this, [this] { m_focusCheck.start(0); });
-    connect(m_panel.get(), &PalettePanel::closeRequested, this, [this] { m_options.dismiss ? m_options.dismiss() : hide(); });
+    connect(m_panel.get(), &PalettePanel::closeRequested, this,
+            [this] { m_options.dismiss ? m_options.dismiss() : hide(); });
     connect(m_panel.get(), &PalettePanel::movedByUser, this, &PanelHost::rememberOrigin);
     connect(m_panel.get(), &PalettePanel::contentMayHaveResized, this, &PanelHost::fitCard);
     return *m_panel;
@@ -143,7 +146,8 @@ void PanelHost::leaveScreen(Focus focus)
 
 void PanelHost::place()
 {
-    const std::optional<QPoint> origin = m_options.originKey.isEmpty() ? std::nullopt : savedOrigin(m_options.originKey);
+    const std::optional<QPoint> origin =
+        m_options.originKey.isEmpty() ? std::nullopt : savedOrigin(m_options.originKey);
     if (m_options.place)
         m_options.place(*m_panel);
     else if (origin && liesOnAScreen(m_panel->cardRect().translated(*origin)))
@@ -174,7 +178,8 @@ void PanelHost::judgeFocusLoss()
     if (!m_isOpen || m_holds > 0 || m_options.onFocusLoss == OnFocusLoss::Stay || m_panel->isActiveWindow())
         return;
 
-    const bool waitsForDrag = m_options.onFocusLoss == OnFocusLoss::CloseUnlessDraggedOnto && Desktop::shared().windows->isPointerButtonDown();
+    const bool waitsForDrag = m_options.onFocusLoss == OnFocusLoss::CloseUnlessDraggedOnto
+        && Desktop::shared().windows->isPointerButtonDown();
     if (waitsForDrag || QApplication::activePopupWidget()) {
         m_sawDrag = waitsForDrag;
         m_focusCheck.start(50ms);

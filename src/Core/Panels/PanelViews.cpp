@@ -21,16 +21,21 @@ Row PanelHeader(const Value<QString>& symbol, const View& content, const Value<Q
 Row PaletteHeader(const Value<QString>& symbol, const Value<QString>& query, const Value<QString>& placeholder,
                   const Value<QString>& caption)
 {
-    const Text typed = Text([=] { return query().isEmpty() ? placeholder() : query(); })
-                           .truncation(Qt::ElideLeft)
-                           .color([=] { return query().isEmpty() ? Theme::tertiary : Theme::primary; });
+    const Text typed =
+        Text([=] { return query().isEmpty() ? placeholder() : query(); }).truncation(Qt::ElideLeft).color([=] {
+            return query().isEmpty() ? Theme::tertiary : Theme::primary;
+        });
     return PanelHeader(symbol, typed, caption);
 }
 
 Row PanelFooter(const Value<QStringList>& hints, const View& trailing)
 {
     const auto hint = [](const QString& text, int) { return Text(text); };
-    return Row{ForEach::inRow(hints, hint).spacing(12), Spacer(), trailing}.style(TextStyle::Caption).tertiary().padding(16, 6).minHeight(32);
+    return Row{ForEach::inRow(hints, hint).spacing(12), Spacer(), trailing}
+        .style(TextStyle::Caption)
+        .tertiary()
+        .padding(16, 6)
+        .minHeight(32);
 }
 
 View EmptyMessage(const Value<QString>& text)
@@ -56,7 +61,9 @@ View TitleAndCode(const QString& title, const QString& code)
     return Column{
         Text(title).medium(),
         Text(code).style(TextStyle::Callout).monospaced().secondary().truncateMiddle().visible(!code.isEmpty()),
-    }.spacing(2).fillWidth();
+    }
+        .spacing(2)
+        .fillWidth();
 }
 
 Text GroupHeading(const QString& title)
@@ -70,14 +77,17 @@ View PaletteRows(const PaletteState& list, const Value<QString>& emptyText,
     const LazyList rows{
         .revision = [&list] { return list.revision(); },
         .count = [&list] { return list.rowCount(); },
-        .row = [&list, row](int index) { return row(index, [&list, index] { return list.selectionIndex() == index; }); },
+        .row = [&list,
+                row](int index) { return row(index, [&list, index] { return list.selectionIndex() == index; }); },
         .selection = [&list] { return list.selectionIndex(); },
     };
     return Layers{
         Spinner().visible([&list] { return list.isLoading(); }),
         EmptyMessage(emptyText).visible([&list] { return !list.isLoading() && list.rowCount() == 0; }),
         rows.view().visible([&list] { return !list.isLoading() && list.rowCount() > 0; }),
-    }.fill().observing(list);
+    }
+        .fill()
+        .observing(list);
 }
 
 } // namespace orv

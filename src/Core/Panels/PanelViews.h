@@ -32,9 +32,9 @@ View TitleAndCode(const QString& title, const QString& code);
 /// The caption of a run of rows.
 Text GroupHeading(const QString& title);
 
-/// The body of a palette: a spinner while it loads, `emptyText` when it has no rows, or else the rows, with the selected
-/// one kept in view. `row` is given the index and whether it is selected; for groups it returns a `Column` with the
-/// heading over the group's first row.
+/// The body of a palette: a spinner while it loads, `emptyText` when it has no rows, or else the rows, with the
+/// selected one kept in view. `row` is given the index and whether it is selected; for groups it returns a `Column`
+/// with the heading over the group's first row.
 View PaletteRows(const PaletteState& list, const Value<QString>& emptyText,
                  std::function<View(int index, const Value<bool>& isSelected)> row);
 

@@ -43,7 +43,8 @@ private:
 View HotkeyRecorderView(const QString& toolID)
 {
     HotkeyCenter& center = HotkeyCenter::shared();
-    const auto recorder = std::make_shared<HotkeyRecorder>(toolID, center, ToolRegistry::shared(), *Desktop::shared().workspace);
+    const auto recorder =
+        std::make_shared<HotkeyRecorder>(toolID, center, ToolRegistry::shared(), *Desktop::shared().workspace);
     new KeyCatcher(*recorder);
 
     return Row{
@@ -71,22 +72,30 @@ View HotkeyRecorderView(const QString& toolID)
 View SettingsPage(const Tool& tool, const View& body)
 {
     ToolRegistry& registry = ToolRegistry::shared();
-    const Binding<bool> isEnabled{[&] { return registry.isEnabled(tool.id()); }, [&](bool on) { registry.setEnabled(on, tool.id()); }};
-    const Row header = Row{
-        Label(tool.name(), tool.icon()).spacing(8).style(TextStyle::Title3).semibold(),
-        Spacer(),
-        HotkeyRecorderView(tool.id()),
-        Row{Text("Enabled"), Switch("Enabled", isEnabled)},
-    }.spacing(12).padding(20, 0).height(56);
+    const Binding<bool> isEnabled{[&] { return registry.isEnabled(tool.id()); },
+                                  [&](bool on) { registry.setEnabled(on, tool.id()); }};
+    const Row header =
+        Row{
+            Label(tool.name(), tool.icon()).spacing(8).style(TextStyle::Title3).semibold(),
+            Spacer(),
+            HotkeyRecorderView(tool.id()),
+            Row{Text("Enabled"), Switch("Enabled", isEnabled)},
+        }
+            .spacing(12)
+            .padding(20, 0)
+            .height(56);
     return Column{header, Divider(), body.fill()}.observing(registry);
 }
 
 View SettingsPage(const QString& title, const QString& summary, const View& body)
 {
-    const Column header = Column{
-        Text(title).style(TextStyle::Title2).bold(),
-        Text(summary).style(TextStyle::Callout).secondary().wrapping().lineSpacing(2),
-    }.spacing(4).padding(20, 16);
+    const Column header =
+        Column{
+            Text(title).style(TextStyle::Title2).bold(),
+            Text(summary).style(TextStyle::Callout).secondary().wrapping().lineSpacing(2),
+        }
+            .spacing(4)
+            .padding(20, 16);
     return Column{header, Divider(), body.fill()};
 }
 

@@ -23,7 +23,8 @@ View thumbnail(const QImage& image)
             .border(Theme::black(0.55))
             .radius(capsule)
             .placed(Qt::AlignRight | Qt::AlignBottom),
-    }.size(slotSize + 10, slotSize + 10);
+    }
+        .size(slotSize + 10, slotSize + 10);
 }
 
 View leading(const ToastModel& model)
@@ -34,7 +35,8 @@ View leading(const ToastModel& model)
             return "spinner";
         if (!content.assetIcon.isEmpty())
             return "asset-" + content.assetIcon;
-        return content.thumbnail.isNull() ? "icon-" + content.icon : "thumb-" + QString::number(content.thumbnail.cacheKey());
+        return content.thumbnail.isNull() ? "icon-" + content.icon
+                                          : "thumb-" + QString::number(content.thumbnail.cacheKey());
     };
     const auto build = [&model](const QString&) -> View {
         const ToastContent& content = model.content();
@@ -47,7 +49,11 @@ View leading(const ToastModel& model)
         return Symbol(content.icon).fontSize(20).color([&model] { return model.content().iconColor; });
     };
     // The slot is 5 larger on each side than it counts for, so that the thumbnail's badge can overhang.
-    return Dynamic(identity, build).transition(toastMorph, 0.8).centered().size(slotSize + 10, slotSize + 10).margin(-5);
+    return Dynamic(identity, build)
+        .transition(toastMorph, 0.8)
+        .centered()
+        .size(slotSize + 10, slotSize + 10)
+        .margin(-5);
 }
 
 View texts(const ToastContent& content)
@@ -62,10 +68,13 @@ View texts(const ToastContent& content)
             .lineLimit(std::max(content.detailLineLimit, 1))
             .truncateMiddle()
             .visible(!content.detail.isEmpty()),
-        Row{Text(content.keysPrefix).style(TextStyle::Callout).secondary().visible(!content.keysPrefix.isEmpty()), KeyCaps(content.keys)}
+        Row{Text(content.keysPrefix).style(TextStyle::Callout).secondary().visible(!content.keysPrefix.isEmpty()),
+            KeyCaps(content.keys)}
             .spacing(6)
             .visible(!content.keys.isEmpty()),
-    }.spacing(content.keys.isEmpty() ? 2 : 8).maxWidth(420);
+    }
+        .spacing(content.keys.isEmpty() ? 2 : 8)
+        .maxWidth(420);
 }
 
 View CountdownRing(const ToastModel& model, const Action& onClose)
@@ -90,7 +99,9 @@ View CountdownRing(const ToastModel& model, const Action& onClose)
         ring.visible([isHovered] { return !*isHovered; }),
         Symbol("xmark.circle.fill").style(TextStyle::Title2).secondary().visible([isHovered] { return *isHovered; }),
     };
-    return PlainButton(faces, onClose).size(26, 26).toolTip("Dismiss").onHover([isHovered](bool now) { *isHovered = now; });
+    return PlainButton(faces, onClose).size(26, 26).toolTip("Dismiss").onHover([isHovered](bool now) {
+        *isHovered = now;
+    });
 }
 
 } // namespace
@@ -115,13 +126,12 @@ View ToastView(const ToastModel& model, const Action& onClose)
         return std::tuple(c.title, c.detail, c.detailLineLimit, c.detailMonospaced, c.keys, c.keysPrefix);
     };
     const auto control = [&model, onClose](bool showsCountdown) -> View {
-        return showsCountdown ? CountdownRing(model, onClose) : SymbolButton("xmark.circle.fill", "Dismiss", onClose).tertiary();
+        return showsCountdown ? CountdownRing(model, onClose)
+                              : SymbolButton("xmark.circle.fill", "Dismiss", onClose).tertiary();
     };
     return Row{
         leading(model),
-        Dynamic(wording, [&model](const auto&) { return texts(model.content()); })
-            .transition(toastMorph)
-            .fillWidth(),
+        Dynamic(wording, [&model](const auto&) { return texts(model.content()); }).transition(toastMorph).fillWidth(),
         Dynamic([&model] { return model.showsCountdown(); }, control).transition(toastMorph).centered().size(26, 26),
     }
         .spacing(12)

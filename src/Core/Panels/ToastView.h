@@ -15,7 +15,10 @@ public:
 
     [[nodiscard]] const ToastContent& content() const { return m_content; }
     [[nodiscard]] std::chrono::milliseconds duration() const { return m_duration; }
-    [[nodiscard]] std::chrono::milliseconds remaining() const { return std::chrono::milliseconds(m_end.remainingTime()); }
+    [[nodiscard]] std::chrono::milliseconds remaining() const
+    {
+        return std::chrono::milliseconds(m_end.remainingTime());
+    }
     [[nodiscard]] bool showsCountdown() const;
 
 private:

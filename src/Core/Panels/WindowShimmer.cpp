@@ -18,7 +18,8 @@ constexpr int ringWidth = 3;
 class ShimmerRing : public QWidget {
 public:
     ShimmerRing(const QRect& frame, const QRect& card)
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput)
+        : QWidget(nullptr,
+                  Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput)
         , m_ring(card.adjusted(-4, -4, 4, 4))
     {
         setWindowTitle("Shimmer");
@@ -26,8 +27,11 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setGeometry(frame);
         if (!m_isBlended) {
-            const auto region = [](const QRect& rect, int radius) { return QRegion(roundedPath(rect, radius).toFillPolygon().toPolygon()); };
-            setMask(region(m_ring, ringRadius) - region(m_ring - QMargins(ringWidth, ringWidth, ringWidth, ringWidth), ringRadius - ringWidth));
+            const auto region = [](const QRect& rect, int radius) {
+                return QRegion(roundedPath(rect, radius).toFillPolygon().toPolygon());
+            };
+            setMask(region(m_ring, ringRadius)
+                    - region(m_ring - QMargins(ringWidth, ringWidth, ringWidth, ringWidth), ringRadius - ringWidth));
         }
 
         // Out, back, and out again.
@@ -52,7 +56,8 @@ private:
         const double scale = std::lerp(0.99, 1.015, spread);
         const QPointF centre = QRectF(m_ring).center();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setTransform(QTransform::fromTranslate(centre.x(), centre.y()).scale(scale, scale).translate(-centre.x(), -centre.y()));
+        painter.setTransform(
+            QTransform::fromTranslate(centre.x(), centre.y()).scale(scale, scale).translate(-centre.x(), -centre.y()));
         painter.setOpacity(1 - spread);
         const double glow = std::lerp(2.0, 14.0, spread);
         for (int layer = 1; layer <= 6; ++layer) {

@@ -10,10 +10,11 @@ CLIPaletteController::CLIPaletteController(const CommandStore& store, CommandAct
     , m_host({
           .title = "Frequent CLIs",
           .cardSize = {620, 380},
-          .content = [this] {
-              return FrequentCLIsPaletteView(m_model, std::bind_front(&CLIPaletteController::choose, this),
-                                             std::bind_front(&CLIPaletteController::edit, this));
-          },
+          .content =
+              [this] {
+                  return FrequentCLIsPaletteView(m_model, std::bind_front(&CLIPaletteController::choose, this),
+                                                 std::bind_front(&CLIPaletteController::edit, this));
+              },
           .onKey = [this](const QKeyEvent& event) { return handle(event); },
       })
 {

@@ -30,7 +30,8 @@ QString migrateLegacyFileIfNeeded(const QString& path, const QString& legacyPath
     const bool hasFolder = QDir().mkpath(folder);
     if (hasFolder && legacy.rename(path))
         return path;
-    logLine("CommandStore migration failed: " + (hasFolder ? legacy.errorString() : QString("The folder “%1” could not be created.").arg(folder)));
+    logLine("CommandStore migration failed: "
+            + (hasFolder ? legacy.errorString() : QString("The folder “%1” could not be created.").arg(folder)));
     return legacyPath;
 }
 
@@ -81,7 +82,8 @@ QUuid CommandStore::addCommand()
 
 void CommandStore::replace(const CLICommand& command)
 {
-    std::ranges::replace_if(m_commands, [&](const CLICommand& old) { return old.id == command.id; }, command);
+    std::ranges::replace_if(
+        m_commands, [&](const CLICommand& old) { return old.id == command.id; }, command);
     didChange();
 }
 

@@ -21,10 +21,12 @@ View FrequentCLIsPaletteView(const PaletteModel& model, const CommandAction& onS
 {
     const auto row = [&model, onSelect, onEdit](int index, const Value<bool>& isSelected) {
         const CLICommand command = model.filtered()[index];
-        return PaletteRow(isSelected, [=] { onSelect(command); }, CommandRow(command))
+        return PaletteRow(
+                   isSelected, [=] { onSelect(command); }, CommandRow(command))
             .contextMenu(MenuItems{{.title = "Edit Command…", .action = [=] { onEdit(command); }}});
     };
-    return PanelCard(PaletteHeader("terminal.fill", [&model] { return model.query(); }, "Type to filter…", "Frequent CLIs"),
+    return PanelCard(PaletteHeader(
+                         "terminal.fill", [&model] { return model.query(); }, "Type to filter…", "Frequent CLIs"),
                      PaletteRows(model, "No matching commands", row),
                      PanelFooter(QStringList{"↑↓ navigate", "↩ insert", "Ctrl+E edit", "esc close"},
                                  Row{Symbol("return"), Text(" = runs immediately")}.spacing(0)));

@@ -28,9 +28,11 @@ public:
                 all.append(command.id);
             return all;
         };
-        const ForEach rows = Reorderable(ids, [this](const QUuid& id, int) { return CommandRowEditor(id); },
-                                         [this](int from, int to) { m_store.move(from, to); });
-        return Column{Scroll(rows.spacing(2).padding(10)), Divider(), footer()}.observing(*this, m_store, m_focusCommandID);
+        const ForEach rows = Reorderable(
+            ids, [this](const QUuid& id, int) { return CommandRowEditor(id); },
+            [this](int from, int to) { m_store.move(from, to); });
+        return Column{Scroll(rows.spacing(2).padding(10)), Divider(), footer()}.observing(*this, m_store,
+                                                                                          m_focusCommandID);
     }
 
 private:
@@ -71,7 +73,7 @@ private:
         const Row row{
             Symbol("line.3.horizontal").tertiary(),
             iconButton(id),
-            TextField("Title", field(id, &CLICommand::title)).onFocusChange(selectOnFocus).width(180),
+            TextField("Title", field(id, &CLICommand::title)).onFocusChange(selectOnFocus).width(186),
             command.style(TextStyle::Callout).monospaced().onFocusChange(selectOnFocus),
             Button(Symbol("return"), [pressReturn] { pressReturn.set(!pressReturn.get()); })
                 .prominent(pressReturn.get)
@@ -120,8 +122,12 @@ private:
                 .padding(5)
                 .enabled([this] { return m_selection.has_value(); }),
             Spacer(),
-            Text("Ctrl+E in the palette jumps here with that command focused — drag rows to reorder").style(TextStyle::Caption).secondary(),
-        }.spacing(4).padding({12, 8, 16, 8});
+            Text("Ctrl+E in the palette jumps here with that command focused — drag rows to reorder")
+                .style(TextStyle::Caption)
+                .secondary(),
+        }
+            .spacing(4)
+            .padding({12, 8, 16, 8});
     }
 
     CommandStore& m_store;

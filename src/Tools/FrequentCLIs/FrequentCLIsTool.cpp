@@ -8,7 +8,10 @@
 namespace orv {
 
 FrequentCLIsTool::FrequentCLIsTool()
-    : Tool({.id = "frequent-clis", .name = "Frequent CLIs", .icon = "terminal.fill", .defaultHotkey = Hotkey::controlAlt("↩")})
+    : Tool({.id = "frequent-clis",
+            .name = "Frequent CLIs",
+            .icon = "terminal.fill",
+            .defaultHotkey = Hotkey::controlAlt("↩")})
     , m_store(AppPaths::data("FrequentCLIs/commands.json"), AppPaths::data("commands.json"))
     , m_palette(m_store, [this](const CLICommand& command) { showEditor(command); })
 {

@@ -37,7 +37,8 @@ void paintTile(QPainter& painter, const QRectF& square, const CommandIcon& icon)
 
 View CommandIconTile(const Value<CommandIcon>& icon, int size)
 {
-    return Canvas([icon](QPainter& painter, const QRectF& square) { paintTile(painter, square, icon()); }).size(size, size);
+    return Canvas([icon](QPainter& painter, const QRectF& square) { paintTile(painter, square, icon()); })
+        .size(size, size);
 }
 
 } // namespace orv

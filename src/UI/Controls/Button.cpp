@@ -91,7 +91,11 @@ Button PlainButton(const View& label, Action action)
 
 Button SymbolButton(const Value<QString>& symbol, const Value<QString>& toolTip, Action action)
 {
-    return PlainButton(Symbol(symbol), std::move(action)).toolTip(toolTip).padding(3).radius(5).hoverBackground(Theme::white(0.10));
+    return PlainButton(Symbol(symbol), std::move(action))
+        .toolTip(toolTip)
+        .padding(3)
+        .radius(5)
+        .hoverBackground(Theme::white(0.10));
 }
 
 Button withMenu(const Button& button, const Value<MenuItems>& items)

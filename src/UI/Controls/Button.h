@@ -33,7 +33,10 @@ struct Button : ViewOf<Button, ButtonElement> {
 
     /// Filled with the accent colour.
     Button prominent(const Value<bool>& on = true) const;
-    Button small() const { return with([](ButtonElement& button) { button.makeSmall(); }); }
+    Button small() const
+    {
+        return with([](ButtonElement& button) { button.makeSmall(); });
+    }
     Button checked(const Value<bool>& on) const
     {
         return follow(on, [](ButtonElement& button, bool now) { button.setChecked(now); });

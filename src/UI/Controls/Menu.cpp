@@ -24,7 +24,8 @@ void showMenu(const MenuItems& items, QPoint position, QWidget* owner)
         action->setEnabled(item.isEnabled && item.action);
         // Queued, so that the menu has let go of the keyboard before the action hides a panel or opens a window.
         if (item.action)
-            QObject::connect(action, &QAction::triggered, owner, [owner, run = item.action] { QTimer::singleShot(0, owner, run); });
+            QObject::connect(action, &QAction::triggered, owner,
+                             [owner, run = item.action] { QTimer::singleShot(0, owner, run); });
     }
     menu->popup(position);
 }

@@ -25,10 +25,12 @@ View menuPicker(const QString& name, const Binding<int>& index, const QList<Choi
 
 View segmentedPicker(const QString& name, const Binding<int>& index, const QList<ChoiceLabel>& labels)
 {
-    const Row segments = Row().spacing(2).padding(2).background(Theme::black(0.25)).border(Theme::white(0.07)).radius(8);
+    const Row segments =
+        Row().spacing(2).padding(2).background(Theme::black(0.25)).border(Theme::white(0.07)).radius(8);
     for (int i = 0; i < labels.size(); ++i) {
         const auto isSelected = [=] { return index.get() == i; };
-        const View label = labels[i].symbol.isEmpty() ? View(Text(labels[i].title)) : Label(labels[i].title, labels[i].symbol);
+        const View label =
+            labels[i].symbol.isEmpty() ? View(Text(labels[i].title)) : Label(labels[i].title, labels[i].symbol);
         segments.add(PlainButton(label, [=] { index.set(i); })
                          .checked(isSelected)
                          .color([=] { return isSelected() ? Theme::white() : Theme::secondary; })

@@ -24,8 +24,8 @@ View IndexPicker(const QString& name, const Binding<int>& index, const QList<Cho
 
 /// The control alone: a button that shows the current choice and opens a menu of all, or a row of segments.
 template <typename T>
-View PickerControl(const QString& name, const Binding<T>& selection, const QList<Choice<std::type_identity_t<T>>>& choices,
-                   PickerStyle style = PickerStyle::Menu)
+View PickerControl(const QString& name, const Binding<T>& selection,
+                   const QList<Choice<std::type_identity_t<T>>>& choices, PickerStyle style = PickerStyle::Menu)
 {
     QList<T> values;
     QList<ChoiceLabel> labels;

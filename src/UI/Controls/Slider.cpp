@@ -76,7 +76,12 @@ private:
 
 View Slider(const QString& name, const Binding<int>& value, int minimum, int maximum)
 {
-    return View(new SliderElement(value, minimum, maximum)).fillWidth().minWidth(80).height(22).radius(capsule).named(name);
+    return View(new SliderElement(value, minimum, maximum))
+        .fillWidth()
+        .minWidth(80)
+        .height(22)
+        .radius(capsule)
+        .named(name);
 }
 
 } // namespace orv

@@ -69,7 +69,10 @@ private:
     [[nodiscard]] QString editorText() const override
     {
         // toPlainText() would turn no-break spaces into ordinary ones.
-        return m_paragraphs->document()->toRawText().replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+        return m_paragraphs->document()
+            ->toRawText()
+            .replace(QChar::ParagraphSeparator, '\n')
+            .replace(QChar::LineSeparator, '\n');
     }
 
     void setEditorText(const QString& text) override
@@ -120,7 +123,8 @@ FieldElement::FieldElement(QWidget* editor, Binding<QString> text, const Value<Q
     onRefresh([this, placeholder] {
         dressEditor();
         setPlaceholder(placeholder());
-        if (const QString name = accessibleName().isEmpty() ? placeholder() : accessibleName(); name != m_editor->accessibleName())
+        if (const QString name = accessibleName().isEmpty() ? placeholder() : accessibleName();
+            name != m_editor->accessibleName())
             m_editor->setAccessibleName(name);
         if (const QString wanted = m_text.get(); std::exchange(m_agreedText, wanted) != wanted) {
             const QScopedValueRollback following(m_isFollowingModel, true);
@@ -211,10 +215,9 @@ Row SearchField(const TextField& field, const Binding<QString>& text)
     return Row{
         Symbol("magnifyingglass").secondary(),
         field.plain(),
-        SymbolButton("xmark.circle.fill", "Clear", [text] { text.set({}); })
-            .tertiary()
-            .padding(0)
-            .visible([text] { return !text.get().isEmpty(); }),
+        SymbolButton("xmark.circle.fill", "Clear", [text] { text.set({}); }).tertiary().padding(0).visible([text] {
+            return !text.get().isEmpty();
+        }),
     }
         .spacing(6)
         .padding(8, 6)

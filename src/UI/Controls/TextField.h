@@ -43,7 +43,10 @@ template <typename Self>
 struct FieldOf : ViewOf<Self, FieldElement> {
     using ViewOf<Self, FieldElement>::ViewOf;
 
-    Self plain() const { return this->with([](FieldElement& field) { field.makePlain(); }); }
+    Self plain() const
+    {
+        return this->with([](FieldElement& field) { field.makePlain(); });
+    }
     Self onSubmit(Action action) const
     {
         return this->with([&](FieldElement& field) { field.onSubmit = std::move(action); });

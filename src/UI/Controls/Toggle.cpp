@@ -14,7 +14,9 @@ public:
     {
         setFocusPolicy(Qt::TabFocus);
         handlers().click = [isOn] { isOn.set(!isOn.get()); };
-        onRefresh([this, isOn] { m_amount.animateTo(isOn.get() ? 1 : 0, isVisible() ? Motion::spring(0.24, 0.9) : Motion{}); });
+        onRefresh([this, isOn] {
+            m_amount.animateTo(isOn.get() ? 1 : 0, isVisible() ? Motion::spring(0.24, 0.9) : Motion{});
+        });
     }
 
 protected:

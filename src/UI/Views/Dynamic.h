@@ -70,7 +70,10 @@ struct ForEach : StackOf<ForEach> {
     }
 
     /// The same, side by side.
-    static ForEach inRow(auto items, auto row) { return {items, row, new StackElement(StackElement::Axis::Horizontal)}; }
+    static ForEach inRow(auto items, auto row)
+    {
+        return {items, row, new StackElement(StackElement::Axis::Horizontal)};
+    }
 };
 
 } // namespace orv

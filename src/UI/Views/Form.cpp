@@ -51,7 +51,8 @@ Section::Section(const Views& rows)
     : m_rows(new SectionRows)
     , m_header(std::initializer_list<View>{})
     , m_footer(std::initializer_list<View>{})
-    , m_whole{m_header, View(m_rows).fillWidth().background(Theme::white(0.045)).border(Theme::white(0.07)).radius(10), m_footer}
+    , m_whole{m_header, View(m_rows).fillWidth().background(Theme::white(0.045)).border(Theme::white(0.07)).radius(10),
+              m_footer}
 {
     for (const View& row : rows)
         add(row);
@@ -65,7 +66,8 @@ Section Section::header(const Value<QString>& title) const
 
 Section Section::footer(const Value<QString>& text) const
 {
-    m_footer.add(Text(text).style(TextStyle::Caption).secondary().wrapping().lineSpacing(2).margin({rowInset, 8, rowInset, 0}));
+    m_footer.add(
+        Text(text).style(TextStyle::Caption).secondary().wrapping().lineSpacing(2).margin({rowInset, 8, rowInset, 0}));
     return *this;
 }
 

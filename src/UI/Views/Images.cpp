@@ -27,7 +27,8 @@ private:
     void paintContent(QPainter& painter, const QRect& rect) override
     {
         if (!m_name.isEmpty())
-            drawSymbol(painter, m_name, aligned(contentSize(0), rect, box().alignment), foreground(), textFont().weight());
+            drawSymbol(painter, m_name, aligned(contentSize(0), rect, box().alignment), foreground(),
+                       textFont().weight());
     }
 
     [[nodiscard]] QAccessible::Role accessibleRole() const override
@@ -57,7 +58,8 @@ private:
     {
         if (m_image.isNull() || rect.isEmpty())
             return;
-        const QRect target = aligned(m_image.size().scaled(rect.size(), m_aspect).expandedTo({1, 1}), rect, Qt::AlignCenter);
+        const QRect target =
+            aligned(m_image.size().scaled(rect.size(), m_aspect).expandedTo({1, 1}), rect, Qt::AlignCenter);
         const QRect shown = target.intersected(rect);
         const QSize pixels = shown.size() * devicePixelRatio();
         if (m_scaled.size() != pixels) {
@@ -70,8 +72,9 @@ private:
 
         // A brush rather than a clip, whose corners would be jagged.
         QBrush brush(m_scaled);
-        brush.setTransform(QTransform::fromTranslate(shown.x(), shown.y())
-                               .scale(shown.width() / double(pixels.width()), shown.height() / double(pixels.height())));
+        brush.setTransform(
+            QTransform::fromTranslate(shown.x(), shown.y())
+                .scale(shown.width() / double(pixels.width()), shown.height() / double(pixels.height())));
         fillRounded(painter, shown, look().radius, brush);
     }
 

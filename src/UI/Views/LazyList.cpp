@@ -29,7 +29,7 @@ private:
 
     void followList()
     {
-        if (std::exchange(m_revision, m_list.revision()) != m_revision) {
+        if (const quint64 revision = m_list.revision(); std::exchange(m_revision, revision) != revision) {
             clear();
             m_builtHeight = 0;
             m_selection = -1;

@@ -39,7 +39,8 @@ public:
     explicit ProgressElement(const Value<double>& fraction)
     {
         follow(fraction, [this](double now) {
-            if (std::exchange(m_fraction, std::clamp(now, 0.0, 1.0)) != m_fraction)
+            now = std::clamp(now, 0.0, 1.0);
+            if (std::exchange(m_fraction, now) != now)
                 update();
         });
     }
@@ -66,7 +67,12 @@ View Spinner(int size)
 
 View ProgressBar(const Value<double>& fraction)
 {
-    return View(new ProgressElement(fraction)).fillWidth().height(6).radius(capsule).background(Theme::white(0.10)).color(Theme::accent);
+    return View(new ProgressElement(fraction))
+        .fillWidth()
+        .height(6)
+        .radius(capsule)
+        .background(Theme::white(0.10))
+        .color(Theme::accent);
 }
 
 } // namespace orv

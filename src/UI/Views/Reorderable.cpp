@@ -45,11 +45,13 @@ void ReorderElement::mouseMoveEvent(QMouseEvent* event)
     m_drag->to = below < 0 ? static_cast<int>(items().size()) - 1 : below;
 
     for (int i = 0; i < std::ssize(items()); ++i) {
-        const int shift = (i > m_drag->from && i <= m_drag->to ? -1 : 0) + (i < m_drag->from && i >= m_drag->to ? 1 : 0);
+        const int shift =
+            (i > m_drag->from && i <= m_drag->to ? -1 : 0) + (i < m_drag->from && i >= m_drag->to ? 1 : 0);
         if (i != m_drag->from)
             items()[i]->animate(Track::OffsetY, shift * dragged->height(), makeWay);
     }
-    const int travel = std::min(std::max(m_drag->y - m_drag->pressY, -dragged->y()), height() - dragged->geometry().bottom() - 1);
+    const int travel =
+        std::min(std::max(m_drag->y - m_drag->pressY, -dragged->y()), height() - dragged->geometry().bottom() - 1);
     dragged->animate(Track::OffsetY, travel);
     dragged->animate(Track::Opacity, 0.75);
     if (ScrollElement* scroll = ScrollElement::enclosing(*this))

@@ -105,7 +105,9 @@ void ScrollElement::fulfil(const Request& request)
 
     int position = 0;
     switch (request.anchor) {
-    case Anchor::Nearest: position = std::min(std::max(m_bar->value(), end + revealMargin - page), start - revealMargin); break;
+    case Anchor::Nearest:
+        position = std::min(std::max(m_bar->value(), end + revealMargin - page), start - revealMargin);
+        break;
     case Anchor::Center: position = (start + end - page) / 2; break;
     case Anchor::End: position = end + revealMargin - page; break;
     }

@@ -54,7 +54,10 @@ private:
 struct Scroll : ViewOf<Scroll, ScrollElement> {
     explicit Scroll(const View& content, Qt::Orientation axis = Qt::Vertical);
 
-    Scroll withoutIndicator() const { return with([](ScrollElement& scroll) { scroll.hideIndicator(); }); }
+    Scroll withoutIndicator() const
+    {
+        return with([](ScrollElement& scroll) { scroll.hideIndicator(); });
+    }
 };
 
 } // namespace orv

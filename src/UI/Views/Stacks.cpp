@@ -135,7 +135,8 @@ std::vector<int> StackElement::heights(const std::vector<Element*>& items, QSize
     const int height = room.height() - gaps(items);
     std::vector<int> sizes;
     for (const Element* item : items)
-        sizes.push_back(item->fills() & Qt::Vertical ? item->box().minimum.height() : item->measure(room.width()).height());
+        sizes.push_back(item->fills() & Qt::Vertical ? item->box().minimum.height()
+                                                     : item->measure(room.width()).height());
     stretch(sizes, items, height, Qt::Vertical);
     return sizes;
 }
@@ -154,7 +155,8 @@ QSize StackElement::contentSize(int maxWidth) const
     }
     for (const Element* item : items) {
         const QSize own = item->measure(maxWidth);
-        size = m_axis == Axis::Depth ? size.expandedTo(own) : QSize(std::max(size.width(), own.width()), size.height() + own.height());
+        size = m_axis == Axis::Depth ? size.expandedTo(own)
+                                     : QSize(std::max(size.width(), own.width()), size.height() + own.height());
     }
     return size + QSize(0, gaps(items));
 }
@@ -188,7 +190,8 @@ void StackElement::layoutContent(const QRect& rect)
     }
 
     const bool isRow = m_axis == Axis::Horizontal;
-    const std::vector<int> sizes = isRow ? widths(items, rect.width(), Fillers::Stretched) : heights(items, rect.size());
+    const std::vector<int> sizes =
+        isRow ? widths(items, rect.width(), Fillers::Stretched) : heights(items, rect.size());
     const int length = sum(sizes) + gaps(items);
     const QSize block = isRow ? QSize(length, rect.height()) : QSize(rect.width(), length);
     QPoint origin = aligned(block.boundedTo(rect.size()), rect, box().alignment).topLeft();

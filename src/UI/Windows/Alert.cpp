@@ -22,17 +22,28 @@ void Alert::show(QWidget* owner) const
     };
     for (const Answer& answer : answers) {
         const bool isDefault = &answer == &answers.first() && answer.isEnabled;
-        buttons.add(Button(answer.title, choose(answer)).prominent(isDefault).enabled(answer.isEnabled).fillWidth().height(30));
+        buttons.add(
+            Button(answer.title, choose(answer)).prominent(isDefault).enabled(answer.isEnabled).fillWidth().height(30));
     }
 
     // A text of several lines is a list, which reads better from the left.
     const Qt::Alignment alignment = message.contains('\n') ? Qt::AlignLeft : Qt::AlignHCenter;
-    const View content = Column{
-        Artwork("logo").size(64, 64),
-        Text(title).style(TextStyle::Title3).bold().wrapping().centered(),
-        Text(message).style(TextStyle::Callout).secondary().wrapping().lineSpacing(3).align(alignment).visible(!message.isEmpty()),
-        buttons,
-    }.spacing(10).centered().padding(20);
+    const View content =
+        Column{
+            Artwork("logo").size(64, 64),
+            Text(title).style(TextStyle::Title3).bold().wrapping().centered(),
+            Text(message)
+                .style(TextStyle::Callout)
+                .secondary()
+                .wrapping()
+                .lineSpacing(3)
+                .align(alignment)
+                .visible(!message.isEmpty()),
+            buttons,
+        }
+            .spacing(10)
+            .centered()
+            .padding(20);
 
     auto* window = new GlassWindow(title, content, owner ? owner->window() : nullptr, Qt::Dialog);
     const KeyTable keys{

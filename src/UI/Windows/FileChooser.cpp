@@ -27,7 +27,8 @@ Task<QStringList> choosePaths(FileChooser chooser, QWidget* owner)
         dialog->setLabelText(QFileDialog::Accept, chooser.prompt);
 
     const Deferred<QStringList> answer;
-    QObject::connect(dialog, &QFileDialog::filesSelected, dialog, [answer](const QStringList& paths) { answer.resolve(paths); });
+    QObject::connect(dialog, &QFileDialog::filesSelected, dialog,
+                     [answer](const QStringList& paths) { answer.resolve(paths); });
     QObject::connect(dialog, &QObject::destroyed, qApp, [answer] { answer.resolve({}); });
     dialog->resize(760, 480);
     dialog->open();

@@ -44,7 +44,9 @@ void paintGlassCard(QPainter& painter, const QRect& card, int cornerRadius, bool
 View DarkGlassBackground(const View& content)
 {
     const Layers backdrop{content};
-    backdrop.element()->handlers().paint = [](QPainter& painter, const QRectF& rect) { painter.fillRect(rect, glassFill(rect, 1)); };
+    backdrop.element()->handlers().paint = [](QPainter& painter, const QRectF& rect) {
+        painter.fillRect(rect, glassFill(rect, 1));
+    };
     return backdrop;
 }
 

@@ -13,7 +13,8 @@ View DarkGlassBackground(const View& content);
 /// A titled window with one view on that backdrop.
 class GlassWindow : public QWidget {
 public:
-    GlassWindow(const QString& title, const View& content, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    GlassWindow(const QString& title, const View& content, QWidget* parent = nullptr,
+                Qt::WindowFlags flags = Qt::Window);
 
     /// Brings the content up to date, and makes the window that wide and exactly as tall as the content.
     void fitContent(int width);

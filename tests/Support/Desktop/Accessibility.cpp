@@ -14,7 +14,7 @@ enum State { Active = 1, Checked = 4, Enabled = 8, Focused = 12, Selected = 23, 
 constexpr uint screenCoordinates = 0;
 constexpr int answerMilliseconds = 10'000;
 
-QDBusPendingCall ask(const QDBusConnection& bus, const Element& element, const QString& interface,
+QDBusPendingCall ask(const QDBusConnection& bus, const SeenElement& element, const QString& interface,
                      const QString& method, const QVariantList& arguments = {})
 {
     QDBusMessage message = QDBusMessage::createMethodCall(element.service, element.path, interface, method);
@@ -31,10 +31,10 @@ public:
     {
     }
 
-    std::optional<QList<Element>> read()
+    std::optional<QList<SeenElement>> read()
     {
-        const Element registry{.service = "org.a11y.atspi.Registry", .path = "/org/a11y/atspi/accessible/root"};
-        for (Element program : references(call(registry, "Accessible.GetChildren"))) {
+        const SeenElement registry{.service = "org.a11y.atspi.Registry", .path = "/org/a11y/atspi/accessible/root"};
+        for (SeenElement program : references(call(registry, "Accessible.GetChildren"))) {
             program.depth = -1;
             readChildren(program, call(program, "Accessible.GetChildren"));
         }
@@ -46,11 +46,11 @@ private:
         QDBusPendingCall name, description, role, state, extents, interfaces, children;
     };
 
-    void readChildren(const Element& parent, const QDBusPendingCall& list)
+    void readChildren(const SeenElement& parent, const QDBusPendingCall& list)
     {
-        QList<Element> children = references(list);
+        QList<SeenElement> children = references(list);
         std::vector<Questions> asked;
-        for (const Element& child : children) {
+        for (const SeenElement& child : children) {
             asked.push_back({
                 property(child, "Accessible", "Name"),
                 property(child, "Accessible", "Description"),
@@ -65,7 +65,7 @@ private:
             readElement(children[index], parent, asked[index]);
     }
 
-    void readElement(Element element, const Element& parent, const Questions& asked)
+    void readElement(SeenElement element, const SeenElement& parent, const Questions& asked)
     {
         const uint states = qdbus_cast<QList<uint>>(answer(asked.state)).value(0);
         const auto is = [states](State state) { return (states >> state & 1) != 0; };
@@ -94,7 +94,7 @@ private:
         readChildren(element, asked.children);
     }
 
-    QString valueOf(const Element& element, const QStringList& interfaces)
+    QString valueOf(const SeenElement& element, const QStringList& interfaces)
     {
         if (interfaces.contains("org.a11y.atspi.Text"))
             return answer(call(element, "Text.GetText", {0, -1})).toString();
@@ -103,13 +103,13 @@ private:
         return {};
     }
 
-    QList<Element> references(const QDBusPendingCall& list)
+    QList<SeenElement> references(const QDBusPendingCall& list)
     {
         const QVariant reply = answer(list);
         if (!reply.isValid())
             return {};
 
-        QList<Element> elements;
+        QList<SeenElement> elements;
         const auto array = reply.value<QDBusArgument>();
         for (array.beginArray(); !array.atEnd();) {
             QString service;
@@ -124,12 +124,12 @@ private:
         return elements;
     }
 
-    QDBusPendingCall call(const Element& element, const QString& method, const QVariantList& arguments = {}) const
+    QDBusPendingCall call(const SeenElement& element, const QString& method, const QVariantList& arguments = {}) const
     {
         return ask(m_bus, element, "org.a11y.atspi." + method.section('.', 0, 0), method.section('.', 1), arguments);
     }
 
-    QDBusPendingCall property(const Element& element, const QString& interface, const QString& name) const
+    QDBusPendingCall property(const SeenElement& element, const QString& interface, const QString& name) const
     {
         return ask(m_bus, element, "org.freedesktop.DBus.Properties", "Get", {"org.a11y.atspi." + interface, name});
     }
@@ -147,26 +147,26 @@ private:
 
     QDBusConnection m_bus;
     double m_scale;
-    QList<Element> m_elements;
+    QList<SeenElement> m_elements;
     bool m_isComplete = true;
 };
 
 } // namespace
 
-std::optional<QList<Element>> readElements(const QDBusConnection& bus, double scale)
+std::optional<QList<SeenElement>> readElements(const QDBusConnection& bus, double scale)
 {
     return Reader(bus, scale).read();
 }
 
-void performAction(const QDBusConnection& bus, const Element& element)
+void performAction(const QDBusConnection& bus, const SeenElement& element)
 {
     ask(bus, element, "org.a11y.atspi.Action", "DoAction", {0}).waitForFinished();
 }
 
-QString describe(const QList<Element>& elements)
+QString describe(const QList<SeenElement>& elements)
 {
     QString outline;
-    for (const Element& element : elements) {
+    for (const SeenElement& element : elements) {
         if (element.depth > 0 && element.name.isEmpty() && element.value.isEmpty())
             continue;
         outline += QString(element.depth, ' ') + element.role + " \"" + element.name.left(200) + '"';

@@ -8,7 +8,7 @@
 namespace orv {
 
 /// A text, control or container, as a screen reader is told of it.
-struct Element {
+struct SeenElement {
     QString name;
     QString description;
     QString value; ///< A field's text, or a slider's number.
@@ -29,12 +29,12 @@ struct Element {
 
 /// Everything that the programs on the bus show, in reading order. Nothing when a program did not answer, or changed
 /// while it was read.
-std::optional<QList<Element>> readElements(const QDBusConnection& bus, double scale);
+std::optional<QList<SeenElement>> readElements(const QDBusConnection& bus, double scale);
 
 /// Performs the element's first action, as a screen reader's user would.
-void performAction(const QDBusConnection& bus, const Element& element);
+void performAction(const QDBusConnection& bus, const SeenElement& element);
 
 /// An indented outline, for the message of a failure.
-QString describe(const QList<Element>& elements);
+QString describe(const QList<SeenElement>& elements);
 
 } // namespace orv

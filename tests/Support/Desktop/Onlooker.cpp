@@ -4,27 +4,29 @@
 
 namespace orv {
 
-std::optional<Element> Named::among(const QList<Element>& elements) const
+std::optional<SeenElement> Named::among(const QList<SeenElement>& elements) const
 {
-    const auto isWhole = [this](const Element& element) { return element.name == m_text || element.value == m_text; };
-    const auto matches = [&](const Element& element) {
+    const auto isWhole = [this](const SeenElement& element) {
+        return element.name == m_text || element.value == m_text;
+    };
+    const auto matches = [&](const SeenElement& element) {
         const bool hasText =
             m_isExact ? isWhole(element) : element.name.contains(m_text) || element.value.contains(m_text);
         return hasText && (m_role.isEmpty() || element.role == m_role)
             && (m_window.isEmpty() || element.window == m_window);
     };
-    const auto rank = [&](const Element& element) {
+    const auto rank = [&](const SeenElement& element) {
         return std::tuple(element.depth == 0, !element.isInActiveWindow, !isWhole(element), element.role == "label");
     };
 
-    QList<Element> found;
+    QList<SeenElement> found;
     std::ranges::copy_if(elements, std::back_inserter(found), matches);
     std::ranges::stable_sort(found, {}, rank);
     return m_index < found.size() ? std::optional(found[m_index]) : std::nullopt;
 }
 
 testing::AssertionResult Onlooker::watch(const QString& complaint,
-                                         const std::function<bool(const QList<Element>&)>& test)
+                                         const std::function<bool(const QList<SeenElement>&)>& test)
 {
     const auto passes = [&] {
         const auto elements = readElements(m_desktop.accessibilityBus(), m_desktop.scale());
@@ -41,46 +43,47 @@ QString Onlooker::describeScreen()
 
 testing::AssertionResult Onlooker::sees(const Named& named)
 {
-    return sees(named, [](const Element&) { return true; });
+    return sees(named, [](const SeenElement&) { return true; });
 }
 
-testing::AssertionResult Onlooker::sees(const Named& named, const std::function<bool(const Element&)>& test)
+testing::AssertionResult Onlooker::sees(const Named& named, const std::function<bool(const SeenElement&)>& test)
 {
-    return watch('"' + named.text() + "\" is missing, or not as expected.", [&](const QList<Element>& elements) {
-        const std::optional<Element> element = named.among(elements);
+    return watch('"' + named.text() + "\" is missing, or not as expected.", [&](const QList<SeenElement>& elements) {
+        const std::optional<SeenElement> element = named.among(elements);
         return element && test(*element);
     });
 }
 
 testing::AssertionResult Onlooker::seesValue(const Named& named, const QString& value)
 {
-    return sees(named, [&](const Element& element) { return element.value == value; });
+    return sees(named, [&](const SeenElement& element) { return element.value == value; });
 }
 
 testing::AssertionResult Onlooker::doesNotSee(const Named& named)
 {
     return watch('"' + named.text() + "\" stays.",
-                 [&](const QList<Element>& elements) { return !named.among(elements); });
+                 [&](const QList<SeenElement>& elements) { return !named.among(elements); });
 }
 
-Element Onlooker::require(const Named& named, const std::function<bool(const Element&)>& test)
+SeenElement Onlooker::require(const Named& named, const std::function<bool(const SeenElement&)>& test)
 {
-    Element found;
-    const testing::AssertionResult seen = sees(named, [&](const Element& element) { return test(found = element); });
+    SeenElement found;
+    const testing::AssertionResult seen =
+        sees(named, [&](const SeenElement& element) { return test(found = element); });
     if (!seen)
         abandon(seen.message());
     return found;
 }
 
-Element Onlooker::find(const Named& named)
+SeenElement Onlooker::find(const Named& named)
 {
-    return require(named, [](const Element&) { return true; });
+    return require(named, [](const SeenElement&) { return true; });
 }
 
-QList<Element> Onlooker::elements()
+QList<SeenElement> Onlooker::elements()
 {
-    QList<Element> found;
-    const auto keep = [&](const QList<Element>& elements) {
+    QList<SeenElement> found;
+    const auto keep = [&](const QList<SeenElement>& elements) {
         found = elements;
         return true;
     };
@@ -97,7 +100,7 @@ QPoint Onlooker::locate(const Named& named)
     };
 
     QRect before;
-    const Element found = require(named, [&](const Element& element) {
+    const SeenElement found = require(named, [&](const SeenElement& element) {
         const QPoint middle = element.area.center();
         if (std::exchange(before, element.area) != element.area) {
             QTest::qWait(40); // A few frames of whatever moves it.
@@ -118,14 +121,14 @@ QPoint Onlooker::locate(const Named& named)
 void Onlooker::fill(const Named& named, const QString& text)
 {
     click(named);
-    require(named, &Element::isFocused);
+    require(named, &SeenElement::isFocused);
     m_desktop.press("ctrl+a BackSpace");
     m_desktop.type(text);
 }
 
 void Onlooker::activate(const Named& named)
 {
-    performAction(m_desktop.accessibilityBus(), require(named, &Element::isEnabled));
+    performAction(m_desktop.accessibilityBus(), require(named, &SeenElement::isEnabled));
 }
 
 } // namespace orv

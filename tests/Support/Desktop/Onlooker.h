@@ -30,7 +30,7 @@ public:
     [[nodiscard]] Named exactly() const { return with(&Named::m_isExact, true); }
 
     [[nodiscard]] const QString& text() const { return m_text; }
-    [[nodiscard]] std::optional<Element> among(const QList<Element>& elements) const;
+    [[nodiscard]] std::optional<SeenElement> among(const QList<SeenElement>& elements) const;
 
 private:
     template <typename T>
@@ -58,15 +58,16 @@ public:
 
     /// Whether a visible window has it, even if scrolled out of view.
     [[nodiscard]] testing::AssertionResult sees(const Named& named);
-    /// Whether it is there and passes `test`, such as `&Element::isSelected`.
-    [[nodiscard]] testing::AssertionResult sees(const Named& named, const std::function<bool(const Element&)>& test);
+    /// Whether it is there and passes `test`, such as `&SeenElement::isSelected`.
+    [[nodiscard]] testing::AssertionResult sees(const Named& named,
+                                                const std::function<bool(const SeenElement&)>& test);
     [[nodiscard]] testing::AssertionResult seesValue(const Named& named, const QString& value);
     /// Whether it is gone, or goes. To show that something never came, first wait for what comes in its place.
     [[nodiscard]] testing::AssertionResult doesNotSee(const Named& named);
 
     /// Like `sees`, for a step without which the test cannot go on.
-    Element find(const Named& named);
-    [[nodiscard]] QList<Element> elements();
+    SeenElement find(const Named& named);
+    [[nodiscard]] QList<SeenElement> elements();
 
     /// Its middle, once it is enabled, scrolled into view and at rest.
     QPoint locate(const Named& named);
@@ -83,8 +84,9 @@ protected:
     VirtualDesktop& m_desktop;
 
 private:
-    testing::AssertionResult watch(const QString& complaint, const std::function<bool(const QList<Element>&)>& test);
-    Element require(const Named& named, const std::function<bool(const Element&)>& test);
+    testing::AssertionResult watch(const QString& complaint,
+                                   const std::function<bool(const QList<SeenElement>&)>& test);
+    SeenElement require(const Named& named, const std::function<bool(const SeenElement&)>& test);
 };
 
 } // namespace orv
