@@ -16,6 +16,14 @@ int plainKey(const QKeyEvent& event)
     }
 }
 
+/// A digit also goes by its place in the top row, where some layouts need Shift to type it.
+bool isKey(const QKeyEvent& event, int key)
+{
+    constexpr int scanCodeOf1 = 10;
+    const bool isDigit = key >= Qt::Key_1 && key <= Qt::Key_9;
+    return key == plainKey(event) || (isDigit && int(event.nativeScanCode()) == scanCodeOf1 + key - Qt::Key_1);
+}
+
 bool isSatisfied(Modifier wanted, Qt::KeyboardModifiers held)
 {
     switch (wanted) {
@@ -38,7 +46,7 @@ KeyTable::KeyTable(std::initializer_list<Row> rows)
 bool KeyTable::handle(const QKeyEvent& event) const
 {
     for (const Row& row : m_rows) {
-        if (row.key == plainKey(event) && isSatisfied(row.modifier, event.modifiers()) && (!row.when || row.when())) {
+        if (isKey(event, row.key) && isSatisfied(row.modifier, event.modifiers()) && (!row.when || row.when())) {
             const std::function<void()> action = row.action; // It may replace this table.
             action();
             return true;

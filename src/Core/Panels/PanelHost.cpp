@@ -117,9 +117,24 @@ void PanelHost::setCardSize(QSize size, Qt::Edge fixedEdge)
     if (!m_panel)
         return;
     const int bottom = m_panel->y() + m_panel->height();
+    m_glidingHeight.jumpTo(size.height());
     fitCard();
     if (fixedEdge == Qt::BottomEdge)
         m_panel->move(m_panel->x(), bottom - m_panel->height());
+}
+
+void PanelHost::animateCardSize(QSize size)
+{
+    if (size == m_options.cardSize)
+        return;
+    if (!m_panel || !m_panel->isVisible()) {
+        setCardSize(size);
+        return;
+    }
+    m_glidingHeight.jumpTo(m_panel->cardRect().height());
+    m_options.cardSize = size;
+    m_glidingHeight.animateTo(size.height(), Motion::easeOut(200ms));
+    fitCard();
 }
 
 void PanelHost::close(Focus focus)
@@ -169,13 +184,22 @@ void PanelHost::fitCard()
     QSize size = m_options.cardSize;
     if (size.height() <= 0)
         size.setHeight(m_panel->content().measure(size.width()).height());
-    m_panel->setCardSize(size);
+    if (m_glidingHeight.value() == m_glidingHeight.target()) {
+        m_panel->setCardSize(size);
+        return;
+    }
+    // Resizing the window at every frame would flicker, so the card moves inside one that holds all its sizes.
+    constexpr int margin = PalettePanel::margin;
+    m_panel->setFixedSize(m_panel->size().expandedTo(size + QSize(2 * margin, 2 * margin)));
+    m_panel->setCardRect({margin, margin, size.width(), qRound(m_glidingHeight.value())});
 }
 
 void PanelHost::judgeFocusLoss()
 {
     const bool sawDrag = std::exchange(m_sawDrag, false);
     if (!m_isOpen || m_holds > 0 || m_options.onFocusLoss == OnFocusLoss::Stay || m_panel->isActiveWindow())
+        return;
+    if (m_options.staysWithoutFocus && m_options.staysWithoutFocus())
         return;
 
     const bool waitsForDrag = m_options.onFocusLoss == OnFocusLoss::CloseUnlessDraggedOnto

@@ -25,6 +25,8 @@ public:
         /// Where the user leaves it is remembered under "<originKey>.originX" and ".originY".
         QString originKey;
         OnFocusLoss onFocusLoss = OnFocusLoss::Close;
+        /// While it says true, a loss of focus leaves the panel open.
+        std::function<bool()> staysWithoutFocus;
 
         std::function<View()> content;
         /// Sees each key press before the focused control does, and returns true to keep it.
@@ -63,6 +65,8 @@ public:
 
     /// `fixedEdge` is the top or the bottom: the one that stays where it is.
     void setCardSize(QSize size, Qt::Edge fixedEdge = Qt::TopEdge);
+    /// Glides to that size from the top edge while it is on the screen.
+    void animateCardSize(QSize size);
     PalettePanel& panel();
 
 private:
@@ -77,6 +81,7 @@ private:
 
     Options m_options;
     std::unique_ptr<PalettePanel> m_panel;
+    Animated m_glidingHeight{0, [this] { fitCard(); }};
     QTimer m_focusCheck;
     int m_holds = 0;
     bool m_isOpen = false;

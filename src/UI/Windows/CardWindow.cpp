@@ -3,6 +3,7 @@
 #include "Platform/Desktop.h"
 #include "UI/Shapes.h"
 #include "UI/Views/Stacks.h"
+#include "UI/Windows/FloatingGlass.h"
 #include "UI/Windows/Glass.h"
 
 namespace orv {
@@ -22,13 +23,10 @@ private:
     void layoutContent(const QRect&) override
     {
         m_window.contentChanged();
-        m_window.m_content->place(m_window.m_card);
+        m_window.placeContent();
     }
 
-    void paintContent(QPainter& painter, const QRect&) override
-    {
-        paintGlassCard(painter, m_window.m_card, m_window.m_cornerRadius, Desktop::shared().windows->hasCompositor());
-    }
+    void paintContent(QPainter& painter, const QRect&) override { m_window.paintBackdrop(painter); }
 
     CardWindow& m_window;
 };
@@ -51,7 +49,7 @@ void CardWindow::setCardRect(const QRect& rect)
 {
     if (std::exchange(m_card, rect) == rect)
         return;
-    m_content->place(rect);
+    placeContent();
     if (isVisible())
         applyShape();
     update();
@@ -86,12 +84,44 @@ void CardWindow::resizeEvent(QResizeEvent*)
     m_surface->setGeometry(rect());
 }
 
+void CardWindow::placeContent()
+{
+    m_content->place(m_card);
+
+    QList<FloatingPiece> floating;
+    for (const FloatingGlassElement* glass : m_surface->findChildren<FloatingGlassElement*>()) {
+        if (glass->isVisibleTo(m_surface))
+            floating.append({glass->outline().toRect(), qRound(glass->look().radius)});
+    }
+    if (std::exchange(m_floating, floating) == floating)
+        return;
+    if (isVisible())
+        applyShape();
+    update();
+}
+
+void CardWindow::paintBackdrop(QPainter& painter) const
+{
+    const bool isBlended = Desktop::shared().windows->hasCompositor();
+    if (m_floating.isEmpty()) {
+        paintGlassCard(painter, m_card, m_cornerRadius, isBlended);
+    } else if (isBlended) {
+        for (const auto& [outline, cornerRadius] : m_floating) {
+            const int blur = std::min(22, outline.height() / 3);
+            drawShadow(painter, outline.translated(0, blur / 2), cornerRadius, Theme::black(0.45), blur);
+        }
+    }
+}
+
 void CardWindow::applyShape()
 {
     if (!windowHandle())
         return;
     WindowSystem& windows = *Desktop::shared().windows;
-    const QRegion card(roundedPath(m_card, m_cornerRadius).toFillPolygon().toPolygon());
+    QRegion card;
+    for (const auto& [outline, radius] :
+         m_floating.isEmpty() ? QList<FloatingPiece>{{m_card, m_cornerRadius}} : m_floating)
+        card += QRegion(roundedPath(outline, radius).toFillPolygon().toPolygon());
     // The QWindow's mask leaves painting alone, where the widget's would clip it.
     windowHandle()->setMask(windows.hasCompositor() ? QRegion() : card);
     windows.setInputRegion(*windowHandle(), card);

@@ -6,7 +6,7 @@
 namespace orv {
 
 /// A frameless window that shows one glass card and its shadow. Clicks beside the card fall through, and without a
-/// compositor the window is cut to the card's shape.
+/// compositor the window is cut to the card's shape. Content made of `FloatingGlass` goes without the card.
 class CardWindow : public QWidget {
 public:
     /// The transparent room that a card's shadow needs on every side.
@@ -39,12 +39,22 @@ protected:
 private:
     class Surface;
 
+    struct FloatingPiece {
+        QRect outline;
+        int cornerRadius;
+
+        bool operator==(const FloatingPiece&) const = default;
+    };
+
+    void placeContent();
+    void paintBackdrop(QPainter& painter) const;
     void applyShape();
 
     Surface* m_surface;
     Element* m_content;
     QRect m_card;
     int m_cornerRadius;
+    QList<FloatingPiece> m_floating;
 };
 
 } // namespace orv

@@ -9,9 +9,7 @@
 #include <QScreen>
 
 namespace orv {
-namespace {
 
-/// Glass catches a little light at its top.
 QLinearGradient glassFill(const QRectF& rect, double opacity)
 {
     QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
@@ -20,7 +18,13 @@ QLinearGradient glassFill(const QRectF& rect, double opacity)
     return fill;
 }
 
-} // namespace
+QLinearGradient glassEdge(const QRectF& rect)
+{
+    QLinearGradient edge(rect.topLeft(), rect.bottomRight());
+    edge.setColorAt(0, Theme::white(0.30));
+    edge.setColorAt(1, Theme::white(0.05));
+    return edge;
+}
 
 void paintGlassCard(QPainter& painter, const QRect& card, int cornerRadius, bool isBlended)
 {
@@ -34,11 +38,7 @@ void paintGlassCard(QPainter& painter, const QRect& card, int cornerRadius, bool
     } else {
         painter.fillRect(card, glassFill(card, 1));
     }
-
-    QLinearGradient edge(card.topLeft(), card.bottomRight());
-    edge.setColorAt(0, Theme::white(0.30));
-    edge.setColorAt(1, Theme::white(0.05));
-    strokeInside(painter, card, cornerRadius, edge);
+    strokeInside(painter, card, cornerRadius, glassEdge(card));
 }
 
 View DarkGlassBackground(const View& content)

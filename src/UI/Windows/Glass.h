@@ -2,7 +2,13 @@
 
 #include "UI/View.h"
 
+#include <QLinearGradient>
+
 namespace orv {
+
+/// Glass catches a little light at its top, and more along its edge.
+QLinearGradient glassFill(const QRectF& rect, double opacity);
+QLinearGradient glassEdge(const QRectF& rect);
 
 /// The dark card of panels and toasts. `isBlended` says whether a compositor can show its shadow and translucency.
 void paintGlassCard(QPainter& painter, const QRect& card, int cornerRadius, bool isBlended);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "UI/Kit.h"
+
+namespace orv {
+
+/// A footer's button that names its key. It only names it: the key itself belongs to the panel's key table.
+View CommandChip(const QString& key, const Value<QString>& label, Action action, const Value<bool>& prominent = false);
+
+/// The row at the foot of a card that holds the chips.
+Row ChipBar(std::initializer_list<View> items);
+
+} // namespace orv
