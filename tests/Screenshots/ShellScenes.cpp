@@ -32,6 +32,7 @@ TEST_F(Scene, Settings)
     app.click(Named("Tools").role("push button"));
     capture("settings-tools");
     app.click(Named("Ctrl+Alt+↩").role("push button").exactly());
+    app.find("Press shortcut…");
     desktop.press("a");
     app.find("Add a modifier");
     capture("settings-recording");

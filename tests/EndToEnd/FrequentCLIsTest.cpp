@@ -1,0 +1,91 @@
+#include "Support/EndToEnd.h"
+
+#include <QJsonArray>
+
+namespace orv {
+namespace {
+
+struct FrequentCLIs : EndToEndTest {
+    Terminal terminal{desktop};
+
+    void SetUp() override { app.start(); }
+
+    void openPalette()
+    {
+        desktop.press("ctrl+alt+Return");
+        desktop.waitForWindow("Frequent CLIs");
+    }
+
+    QStringList saved(const QString& key) const
+    {
+        QStringList values;
+        for (const auto& command : QJsonDocument::fromJson(contentsOf(app.data("FrequentCLIs/commands.json"))).array())
+            values.append(command.toObject().value(key).toVariant().toString());
+        return values;
+    }
+};
+
+TEST_F(FrequentCLIs, ClosesWithoutTypingAndGivesTheKeyboardBack)
+{
+    openPalette();
+    desktop.type("zz");
+    desktop.press("Return");
+    EXPECT_TRUE(app.sees("No matching commands"));
+    desktop.press("Escape");
+    terminal.waitForFocus();
+
+    openPalette();
+    desktop.press("ctrl+alt+Return");
+    terminal.waitForFocus();
+
+    // The margin around the card lets clicks through to the window below.
+    openPalette();
+    desktop.click(desktop.window(terminal.title())->area.topLeft() + QPoint(5, 5));
+    desktop.waitForWindowToClose("Frequent CLIs");
+    terminal.waitForFocus();
+
+    openPalette();
+    app.click("Codex — YOLO");
+    EXPECT_TRUE(terminal.receives("codex --yolo"));
+}
+
+TEST_F(FrequentCLIs, AnEditIsSavedEvenWhenOrvQuitsAtOnce)
+{
+    openPalette();
+    desktop.press("Down ctrl+e");
+    desktop.waitForWindow("Orv");
+    EXPECT_TRUE(app.sees("codex --yolo", &SeenElement::isFocused));
+
+    desktop.type(" resume");
+    desktop.press("Return");
+    EXPECT_TRUE(app.sees("codex --yolo resume", [](const SeenElement& field) { return !field.isFocused; }));
+    app.quit();
+
+    EXPECT_EQ(saved("command").last(), "codex --yolo resume");
+}
+
+TEST_F(FrequentCLIs, CommandsAreAddedReorderedAndRemovedInTheEditor)
+{
+    desktop.press("ctrl+alt+t");
+    desktop.waitForWindow("Settings");
+    app.click("Add a command");
+    EXPECT_TRUE(app.sees(Named("Command").exactly().nth(2), &SeenElement::isFocused));
+    desktop.type("make");
+    app.click(Named("Press Return after inserting").nth(2));
+
+    const QPoint toHandle(-30, 0);
+    desktop.drag(app.locate(Named("Choose an icon").nth(2)) + toHandle, app.locate("Choose an icon") + toHandle);
+    EXPECT_TRUE(eventually([&] { return saved("command").value(0) == "make"; }));
+
+    app.click("codex --yolo");
+    app.click("Remove the selected command");
+    EXPECT_TRUE(eventually([&] { return saved("title") == QStringList{"New Command", "Claude — skip permissions"}; }));
+
+    terminal.focus();
+    openPalette();
+    desktop.press("Return");
+    EXPECT_TRUE(terminal.receives("make\n"));
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,60 @@
+#include "Support/EndToEnd.h"
+
+#include <QDir>
+
+namespace orv {
+namespace {
+
+using Shell = EndToEndTest;
+
+TEST_F(Shell, AnswersWithoutADisplay)
+{
+    desktop.environment.remove("DISPLAY");
+
+    const auto version = app.runAgain({"--version"});
+    EXPECT_EQ(version->wait(), 0);
+    EXPECT_TRUE(version->output().startsWith("Orv "));
+    EXPECT_TRUE(app.runAgain({"--help"})->output().startsWith("Usage: orv"));
+
+    const auto start = app.runAgain();
+    EXPECT_EQ(start->wait(), 1);
+    EXPECT_THAT(start->errors().toStdString(), testing::MatchesRegex("orv: [^\n]*[Dd]isplay[^\n]*\n"));
+}
+
+TEST_F(Shell, StartingItAgainOpensTheMenuWhoseSearchLeadsBackToTheUsersWindow)
+{
+    Terminal terminal(desktop);
+    app.start();
+
+    EXPECT_EQ(app.runAgain()->wait(), 0);
+    desktop.waitForWindow("Orv Menu");
+    desktop.type(" FREQ");
+    desktop.press("Return");
+    desktop.waitForWindow("Frequent CLIs");
+    desktop.press("Up Return");
+    EXPECT_TRUE(terminal.receives("codex --yolo"));
+
+    app.runAgain();
+    desktop.waitForWindow("Orv Menu");
+    app.click("Quit");
+    app.waitForExit();
+}
+
+TEST_F(Shell, MovesAnOlderDataFolderBeforeAnythingIsReadOrMade)
+{
+    const QDir dataHome(QFileInfo(app.data()).path());
+    writeFile(dataHome.filePath("ZadoVozirForMac/app-settings.json"), R"({"toastDuration":42})");
+    writeFile(dataHome.filePath("ZadoVozirForMac/settings.json"), QJsonDocument(std::exchange(app.settings, {})).toJson());
+    writeFile(dataHome.filePath("Trellkit/app-settings.json"), "{}");
+    app.start();
+
+    desktop.press("ctrl+alt+comma");
+    desktop.waitForWindow("Settings");
+    app.click("Notifications");
+    EXPECT_TRUE(app.sees("42s"));
+    EXPECT_FALSE(dataHome.exists("ZadoVozirForMac"));
+    EXPECT_TRUE(dataHome.exists("Trellkit"));
+}
+
+} // namespace
+} // namespace orv

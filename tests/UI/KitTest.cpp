@@ -1,0 +1,105 @@
+#include "UI/Kit.h"
+
+#include "Support/Testing.h"
+#include "UI/Views/LazyList.h"
+#include "UI/Windows/Glass.h"
+
+#include <QTest>
+
+namespace orv {
+namespace {
+
+struct KitTest : testing::Test {
+    std::unique_ptr<GlassWindow> window;
+
+    void show(const View& view, QSize size)
+    {
+        window = std::make_unique<GlassWindow>("Test", view);
+        window->resize(size);
+        window->present();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    static View block(int width, int height) { return View(new Element).size(width, height); }
+};
+
+TEST_F(KitTest, ANarrowRowCutsItsWidestTextAndNothingElse)
+{
+    const View icon = block(30, 30);
+    const Text path(QString(5000, 'x'));
+    const Text age("2 min ago");
+    const Button button("Open", [] {});
+    show(Row{icon, path, Spacer(), age, button}.padding(10), {400, 50});
+
+    EXPECT_EQ(icon.element()->geometry(), QRect(10, 10, 30, 30));
+    EXPECT_EQ(age.element()->size(), age.element()->measure());
+    EXPECT_EQ(button.element()->size(), button.element()->measure());
+    EXPECT_EQ(button.element()->geometry().right(), 389);
+    EXPECT_LT(path.element()->geometry().right(), age.element()->x());
+}
+
+TEST_F(KitTest, WrappedTextPushesWhatFollowsDownAndHiddenViewsLeaveNoGap)
+{
+    Published<QString> words("short");
+    const Text text = Text([&] { return words.get(); }).wrapping().visible([&] { return !words.get().isEmpty(); });
+    const View below = block(10, 10);
+    show(Column{text, below}.spacing(7).observing(words), {120, 400});
+    const int line = text.element()->height();
+
+    words.set(QString("many words ").repeated(8));
+    EXPECT_TRUE(eventually([&] { return text.element()->height() >= 4 * line; }));
+    EXPECT_EQ(below.element()->y(), text.element()->height() + 7);
+
+    words.set({});
+    EXPECT_TRUE(eventually([&] { return below.element()->y() == 0; }));
+    window.reset();
+}
+
+TEST_F(KitTest, ControlsShowTheModelsAnswerAndFollowThePagesTabOrder)
+{
+    Published<QString> name;
+    Published<int> version;
+    int presses = 0;
+    const View refused = Switch("Refused", {[] { return false; }, [&](bool) { ++presses; }});
+    const Dynamic field([&] { return version.get(); }, [&](int) {
+        return TextField("Name", {[&] { return name.get(); }, [&](const QString& typed) { name.set(typed.toUpper()); }});
+    });
+    show(Column{field, refused}.observing(name, version), {200, 100});
+
+    // The field is now younger than the switch, and must still come first.
+    version.set(1);
+    QCoreApplication::sendPostedEvents();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    QTest::keyClicks(window->focusWidget(), "ab");
+    EXPECT_TRUE(eventually([&] { return window->focusWidget()->property("text") == "AB"; }));
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(refused.element()->accessibleState().checked);
+    window.reset();
+}
+
+TEST_F(KitTest, ALazyListBuildsWhatItShowsAndKeepsTheSelectionInView)
+{
+    Published<int> selection;
+    std::vector<Element*> rows;
+    const LazyList list{
+        .revision = [] { return 1; },
+        .count = [] { return 500; },
+        .row = [&](int) { return View(rows.emplace_back(block(50, 40).element())); },
+        .selection = [&] { return selection.get(); },
+    };
+    show(list.view().observing(selection), {100, 200});
+    EXPECT_LT(rows.size(), 30U);
+
+    for (const size_t index : {499, 0}) {
+        selection.set(static_cast<int>(index));
+        EXPECT_TRUE(eventually([&] { return index < rows.size() && rows[index]->visibleRegion() == rows[index]->rect(); }));
+    }
+    window.reset();
+}
+
+} // namespace
+} // namespace orv
