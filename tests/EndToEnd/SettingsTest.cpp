@@ -84,7 +84,8 @@ TEST_F(Settings, LaunchAtLoginShowsTheTrueStateOfTheAutostartEntry)
     QFile::remove(autostart.path());
     app.click(toggle);
     EXPECT_TRUE(app.sees(toggle, &SeenElement::isChecked));
-    EXPECT_TRUE(contentsOf(autostart.entryInfoList({"*.desktop"}).value(0).filePath()).contains(app.executable.toUtf8()));
+    EXPECT_TRUE(
+        contentsOf(autostart.entryInfoList({"*.desktop"}).value(0).filePath()).contains(app.executable.toUtf8()));
 
     app.click(toggle);
     EXPECT_TRUE(eventually([&] { return QDir(autostart.path()).isEmpty(); }));
@@ -100,7 +101,8 @@ TEST_F(Settings, PreferencesAndTheLaunchersOrderAreSavedAsTheyChange)
 
     open("Launcher");
     desktop.drag(app.locate("Frequent CLIs"), app.locate("Image to URL"));
-    EXPECT_TRUE(eventually([&] { return app.stored("settings.json")["toolOrder"].toArray().at(1) == "frequent-clis"; }));
+    EXPECT_TRUE(
+        eventually([&] { return app.stored("settings.json")["toolOrder"].toArray().at(1) == "frequent-clis"; }));
     app.click("Pin to the front of the grid");
     EXPECT_TRUE(eventually([&] { return app.stored("settings.json")["pinnedTools"] == QJsonArray{"uplink"}; }));
 }

@@ -44,7 +44,8 @@ TEST_F(Shell, MovesAnOlderDataFolderBeforeAnythingIsReadOrMade)
 {
     const QDir dataHome(QFileInfo(app.data()).path());
     writeFile(dataHome.filePath("ZadoVozirForMac/app-settings.json"), R"({"toastDuration":42})");
-    writeFile(dataHome.filePath("ZadoVozirForMac/settings.json"), QJsonDocument(std::exchange(app.settings, {})).toJson());
+    writeFile(dataHome.filePath("ZadoVozirForMac/settings.json"),
+              QJsonDocument(std::exchange(app.settings, {})).toJson());
     writeFile(dataHome.filePath("Trellkit/app-settings.json"), "{}");
     app.start();
 

@@ -61,9 +61,12 @@ TEST_F(KitTest, ControlsShowTheModelsAnswerAndFollowThePagesTabOrder)
     Published<int> version;
     int presses = 0;
     const View refused = Switch("Refused", {[] { return false; }, [&](bool) { ++presses; }});
-    const Dynamic field([&] { return version.get(); }, [&](int) {
-        return TextField("Name", {[&] { return name.get(); }, [&](const QString& typed) { name.set(typed.toUpper()); }});
-    });
+    const Dynamic field([&] { return version.get(); },
+                        [&](int) {
+                            return TextField(
+                                "Name",
+                                {[&] { return name.get(); }, [&](const QString& typed) { name.set(typed.toUpper()); }});
+                        });
     show(Column{field, refused}.observing(name, version), {200, 100});
 
     // The field is now younger than the switch, and must still come first.
@@ -96,7 +99,8 @@ TEST_F(KitTest, ALazyListBuildsWhatItShowsAndKeepsTheSelectionInView)
 
     for (const size_t index : {499, 0}) {
         selection.set(static_cast<int>(index));
-        EXPECT_TRUE(eventually([&] { return index < rows.size() && rows[index]->visibleRegion() == rows[index]->rect(); }));
+        EXPECT_TRUE(
+            eventually([&] { return index < rows.size() && rows[index]->visibleRegion() == rows[index]->rect(); }));
     }
     window.reset();
 }

@@ -45,6 +45,9 @@ void Alert::show(QWidget* owner) const
             .centered()
             .padding(20);
 
+    // Lighter than the window under it, since not every window manager draws a border or shadow.
+    content.background(Theme::white(0.04)).border(Theme::separator);
+
     auto* window = new GlassWindow(title, content, owner ? owner->window() : nullptr, Qt::Dialog);
     const KeyTable keys{
         {Qt::Key_Return, Modifier::Any, choose(answers.first())},

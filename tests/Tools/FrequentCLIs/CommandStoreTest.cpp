@@ -6,7 +6,8 @@
 namespace orv {
 namespace {
 
-constexpr auto saved = R"([{"id":"0a1b2c3d-0000-4000-8000-00000000abcd","title":"Mine","command":"gemini","pressReturn":true}])";
+constexpr auto saved =
+    R"([{"id":"0a1b2c3d-0000-4000-8000-00000000abcd","title":"Mine","command":"gemini","pressReturn":true}])";
 
 struct CommandStoreTest : testing::Test {
     QTemporaryDir folder;
