@@ -1,6 +1,7 @@
 #include "App/AllTools.h"
 
 #include "Tools/FrequentCLIs/FrequentCLIsTool.h"
+#include "Tools/Uplink/UplinkTool.h"
 
 namespace orv {
 
@@ -8,6 +9,7 @@ QList<ToolItem> makeAllTools()
 {
     return {
         new FrequentCLIsTool,
+        new UplinkTool,
     };
 }
 

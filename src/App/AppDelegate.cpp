@@ -5,6 +5,8 @@
 #include "App/Settings/SettingsWindowController.h"
 #include "Core/Framework/AppRequests.h"
 #include "Core/Framework/HotkeyCenter.h"
+#include "Core/Service/Analytics.h"
+#include "Core/Service/QuotaClient.h"
 #include "Core/Storage/AppPreferences.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Platform/Desktop.h"
@@ -43,6 +45,7 @@ void AppDelegate::start()
     HotkeyCenter::shared().bootstrap();
     registerApplicationHotkeys();
     showTrayIcon();
+    contactService();
 }
 
 Result<> AppDelegate::answer(const QString& request)
@@ -79,6 +82,16 @@ void AppDelegate::connectTools()
     const AppRequests* requests = &AppRequests::shared();
     connect(requests, &AppRequests::toolSettingsWanted, this,
             [](const QString& id) { SettingsWindowController::shared().show(id); });
+}
+
+void AppDelegate::contactService()
+{
+    Analytics::shared().track("app_launched");
+    QuotaClient::refresh(Service::shared());
+    // Queued, so that the tool's panel comes first.
+    connect(
+        &ToolRegistry::shared(), &ToolRegistry::toolUsed, this,
+        [](const QString& id) { Analytics::shared().track("tool_activated", id); }, Qt::QueuedConnection);
 }
 
 void AppDelegate::registerApplicationHotkeys()

@@ -23,6 +23,7 @@ private:
     void connectTools();
     void registerApplicationHotkeys();
     void showTrayIcon();
+    void contactService();
 
     TerminationSignals m_termination;
     MenuWindow m_menu;

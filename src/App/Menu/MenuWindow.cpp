@@ -1,6 +1,7 @@
 #include "App/Menu/MenuWindow.h"
 
 #include "App/Settings/GeneralSettingsWindowController.h"
+#include "App/Usage/UsageWindowController.h"
 #include "Core/Framework/HotkeyCenter.h"
 #include "UI/Kit.h"
 
@@ -31,6 +32,7 @@ void MenuWindow::show(std::optional<QRect> anchor)
 {
     m_anchor = anchor;
     m_host.show();
+    Service::shared().accessToken(); // The "Usage…" row follows when the keyring has answered.
 }
 
 void MenuWindow::toggle(const QRect& anchor)
@@ -84,9 +86,13 @@ View MenuWindow::toolList()
 
 View MenuWindow::actionRows()
 {
+    const Published<bool>& hasAccessToken = Service::shared().hasAccessToken();
     return Column{
         MenuRow("slider.horizontal.3", "Settings…", "Ctrl+Alt+,",
                 [] { GeneralSettingsWindowController::shared().show(); }),
+        MenuRow("gauge.with.dots.needle.67percent", "Usage…", "", [] { UsageWindowController::shared().show(); })
+            .visible([&hasAccessToken] { return hasAccessToken.get(); })
+            .observing(hasAccessToken),
         MenuRow("power", "Quit", "", [] { QApplication::exit(); }),
     }
         .spacing(2);

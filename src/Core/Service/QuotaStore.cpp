@@ -20,6 +20,11 @@ qint64 MetricUsage::remaining() const
     return saturatedDifference(limit, used);
 }
 
+double MetricUsage::fraction() const
+{
+    return limit < 1 ? 0 : std::clamp(static_cast<double>(used) / static_cast<double>(limit), 0.0, 1.0);
+}
+
 QuotaStore& QuotaStore::shared()
 {
     static auto* store = new QuotaStore;

@@ -13,6 +13,10 @@ struct MetricUsage {
     qint64 limit = 0;
 
     [[nodiscard]] qint64 remaining() const;
+    /// From 0 to 1.
+    [[nodiscard]] double fraction() const;
+    /// Whether at most a tenth is left, or at most one.
+    [[nodiscard]] bool isLow() const { return remaining() <= std::max<qint64>(limit / 10, 1); }
     bool operator==(const MetricUsage&) const = default;
 };
 

@@ -80,7 +80,9 @@ Result<ToolEnvironment> Service::environment(const Endpoint& endpoint) const
 
 Task<std::optional<QString>> Service::accessToken()
 {
-    return m_keyring.get(accessTokenAccount);
+    std::optional<QString> token = co_await m_keyring.get(accessTokenAccount);
+    m_hasAccessToken.set(token.has_value());
+    co_return token;
 }
 
 QString Service::osVersion()

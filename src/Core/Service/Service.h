@@ -38,6 +38,8 @@ public:
     [[nodiscard]] Result<ToolEnvironment> environment(const Endpoint& endpoint) const;
     /// As it is stored now. The keyring may take seconds: never wait for it before showing something.
     Task<std::optional<QString>> accessToken();
+    /// What the last `accessToken()` found.
+    [[nodiscard]] const Published<bool>& hasAccessToken() const { return m_hasAccessToken; }
 
     [[nodiscard]] Loader& loader() const { return m_loader; }
     [[nodiscard]] QuotaStore& quota() const { return m_quota; }
@@ -52,6 +54,7 @@ private:
     Keyring& m_keyring;
     QuotaStore& m_quota;
     QString m_dataFolder;
+    Published<bool> m_hasAccessToken;
 };
 
 } // namespace orv
