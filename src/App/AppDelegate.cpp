@@ -1,6 +1,8 @@
 #include "App/AppDelegate.h"
 
 #include "App/AllTools.h"
+#include "App/Keyboard/KeyboardWindowController.h"
+#include "App/Launcher/ToolLauncherController.h"
 #include "App/Settings/GeneralSettingsWindowController.h"
 #include "App/Settings/SettingsWindowController.h"
 #include "Core/Framework/AppRequests.h"
@@ -77,9 +79,10 @@ void AppDelegate::followAppearance()
 
 void AppDelegate::connectTools()
 {
-    connect(&HotkeyCenter::shared(), &HotkeyCenter::toolPressed, this, [](Tool* tool) { tool->summon(); });
+    connect(&HotkeyCenter::shared(), &HotkeyCenter::toolPressed, this, [](Tool* tool) { KeyboardWindowController::shared().summon(*tool); });
 
     const AppRequests* requests = &AppRequests::shared();
+    connect(requests, &AppRequests::launcherWanted, this, [] { ToolLauncherController::shared().reopen(); });
     connect(requests, &AppRequests::toolSettingsWanted, this,
             [](const QString& id) { SettingsWindowController::shared().show(id); });
 }
@@ -102,6 +105,8 @@ void AppDelegate::registerApplicationHotkeys()
     const HotkeyCenter::Action actions[] = {
         {"settings", "Settings", Hotkey::controlAlt(","), settingsAt({})},
         {"tools", "Tools", Hotkey::controlAlt("T"), settingsAt(SettingsTab::Tools)},
+        {"shortcuts", "Keyboard Shortcuts", Hotkey::controlAlt("H"), settingsAt(SettingsTab::Shortcuts)},
+        {"launcher", "Tool Launcher", Hotkey::controlAlt("Space"), [] { ToolLauncherController::shared().toggle(); }},
     };
     for (const HotkeyCenter::Action& action : actions)
         HotkeyCenter::shared().registerAction(action);

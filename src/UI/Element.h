@@ -163,6 +163,9 @@ protected:
     /// Takes `child` off the screen now, and deletes it once any event handler that it is running has returned.
     void discard(Element* child);
 
+    /// Makes the press under way no click, because it has turned into a drag.
+    void cancelPress() { m_isPressed = false; }
+
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

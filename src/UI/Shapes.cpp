@@ -75,4 +75,24 @@ void drawShadow(QPainter& painter, const QRect& rect, int radius, const QColor& 
     painter.restore();
 }
 
+void drawHalo(QPainter& painter, const QRect& rect, int radius, const QColor& color, int blur, int drop)
+{
+    const int reach = 2 * blur + std::abs(drop);
+    // A clip's edge is jagged, so it runs half a pixel inside the shape, under its border.
+    QPainterPath outside = roundedPath(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius);
+    outside.addRect(rect.adjusted(-reach, -reach, reach, reach));
+    painter.save();
+    painter.setClipPath(outside, Qt::IntersectClip);
+    drawShadow(painter, rect.translated(0, drop), radius, color, blur);
+    painter.restore();
+}
+
+QLinearGradient verticalGradient(const QRectF& rect, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    return gradient;
+}
+
 } // namespace orv

@@ -16,5 +16,9 @@ void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QB
 void drawFocusRing(QPainter& painter, const QRectF& rect, double radius = 6);
 /// A soft shadow or glow around `rect`, fading out over `blur`. It leaves the middle unpainted.
 void drawShadow(QPainter& painter, const QRect& rect, int radius, const QColor& color, int blur);
+/// The same, `drop` lower, for a translucent shape: none of it lies under the shape.
+void drawHalo(QPainter& painter, const QRect& rect, int radius, const QColor& color, int blur, int drop = 0);
+
+QLinearGradient verticalGradient(const QRectF& rect, const QColor& top, const QColor& bottom);
 
 } // namespace orv

@@ -20,14 +20,17 @@ KeyboardLiveState& KeyboardLiveState::shared()
     return *state;
 }
 
-void KeyboardLiveState::startMonitoring()
+void KeyboardLiveState::startMonitoring(const QObject& keyboard)
 {
+    m_keyboards.insert(&keyboard);
     qApp->installEventFilter(this); // Installing it again changes nothing.
 }
 
-void KeyboardLiveState::stopMonitoring()
+void KeyboardLiveState::stopMonitoring(const QObject& keyboard)
 {
-    qApp->removeEventFilter(this);
+    m_keyboards.remove(&keyboard);
+    if (m_keyboards.isEmpty())
+        qApp->removeEventFilter(this);
     reset();
 }
 

@@ -13,6 +13,8 @@ struct KeyboardEntry {
     bool requiresNetwork = false;
     bool isSystem = false;
     QString blurb;
+
+    bool operator==(const KeyboardEntry&) const = default;
 };
 
 /// Which shortcuts there are, and which key each of them lights.

@@ -1,5 +1,6 @@
 #include "App/Settings/GeneralSettingsView.h"
 
+#include "App/Keyboard/KeyboardWindowController.h"
 #include "App/Settings/SettingsTabs.h"
 #include "App/Settings/ToolsSettingsView.h"
 #include "UI/Kit.h"
@@ -17,6 +18,7 @@ struct TabSpec {
 constexpr TabSpec tabs[] = {
     {SettingsTab::General, "General", "gearshape", GeneralTab},
     {SettingsTab::Tools, "Tools", "wrench.and.screwdriver", ToolsSettingsView},
+    {SettingsTab::Shortcuts, "Shortcuts", "keyboard", [] { return KeyboardWindowController::shared().makeView(); }},
     {SettingsTab::Notifications, "Notifications", "bell.badge", NotificationsTab},
     {SettingsTab::Launcher, "Launcher", "square.grid.2x2", LauncherTab},
     {SettingsTab::Privacy, "Privacy", "hand.raised", PrivacyTab},

@@ -44,7 +44,10 @@ TEST(KeyboardLiveState, EchoesHeldKeysUntilTheyRiseOrTheFocusLeaves)
         QCoreApplication::sendEvent(&window, &event);
     };
     KeyboardLiveState live;
-    live.startMonitoring();
+    const QObject keyboard, another;
+    live.startMonitoring(keyboard);
+    live.startMonitoring(another);
+    live.stopMonitoring(another);
 
     send(QEvent::KeyPress, Qt::Key_Control, leftControl, {});
     send(QEvent::KeyPress, Qt::Key_Control, rightControl, Qt::ControlModifier);
@@ -60,7 +63,7 @@ TEST(KeyboardLiveState, EchoesHeldKeysUntilTheyRiseOrTheFocusLeaves)
     QCoreApplication::sendEvent(&window, &focusOut);
     EXPECT_FALSE(live.isPressed(k));
 
-    live.stopMonitoring();
+    live.stopMonitoring(keyboard);
     send(QEvent::KeyPress, Qt::Key_K, letterK, {});
     EXPECT_FALSE(live.isPressed(k));
 }
