@@ -79,7 +79,8 @@ void AppDelegate::followAppearance()
 
 void AppDelegate::connectTools()
 {
-    connect(&HotkeyCenter::shared(), &HotkeyCenter::toolPressed, this, [](Tool* tool) { KeyboardWindowController::shared().summon(*tool); });
+    connect(&HotkeyCenter::shared(), &HotkeyCenter::toolPressed, this,
+            [](Tool* tool) { KeyboardWindowController::shared().summon(*tool); });
 
     const AppRequests* requests = &AppRequests::shared();
     connect(requests, &AppRequests::launcherWanted, this, [] { ToolLauncherController::shared().reopen(); });

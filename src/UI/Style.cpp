@@ -112,7 +112,7 @@ QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, con
     if (type != CT_MenuItem || !item)
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     if (item->menuItemType == QStyleOptionMenuItem::Separator)
-        return {0, 9};
+        return {1, 9}; // QMenu leaves out an item without a width.
     return {size.width() + 2 * menuInset + (item->menuHasCheckableItems ? 2 : 1) * menuGlyphSlot + 8, 26};
 }
 

@@ -12,7 +12,8 @@ constexpr int gap = 6;
 
 double unitsIn(const QList<PhysicalKey>& row)
 {
-    return std::accumulate(row.begin(), row.end(), 0.0, [](double sum, const PhysicalKey& key) { return sum + key.width; });
+    return std::accumulate(row.begin(), row.end(), 0.0,
+                           [](double sum, const PhysicalKey& key) { return sum + key.width; });
 }
 
 /// From one key to the next. The keys shrink in a window that is too narrow for the longest row.
@@ -90,7 +91,8 @@ void KeyboardBoard::hideEvent(QHideEvent*)
 
 void KeyboardBoard::followState()
 {
-    const auto lit = KeyboardShortcuts::byKeyCode(KeyboardShortcuts::entries(m_context.registry, m_context.hotkeys.bindings()));
+    const auto lit =
+        KeyboardShortcuts::byKeyCode(KeyboardShortcuts::entries(m_context.registry, m_context.hotkeys.bindings()));
     for (KeyboardKey* cap : m_rows | std::views::join)
         followKey(*cap, lit);
     placePopover();

@@ -56,9 +56,9 @@ void KeyboardKey::drawCap(QPainter& painter) const
 QBrush KeyboardKey::capFill() const
 {
     using Shades = std::array<QColor, 2>; // Top and bottom.
-    const Shades resting = isLit()    ? Shades{accent(0.34), accent(0.14)}
-        : m_key.isModifierLayer() ? Shades{white(0.10), white(0.04)}
-                                  : Shades{white(0.05), white(0.02)};
+    const Shades resting = isLit() ? Shades{accent(0.34), accent(0.14)}
+        : m_key.isModifierLayer()  ? Shades{white(0.10), white(0.04)}
+                                   : Shades{white(0.05), white(0.02)};
     const Shades pressed = isLit() ? Shades{accent(0.48), accent(0.28)} : Shades{white(0.22), white(0.12)};
     const Shades active{accent(1), accent(0.8)};
 
@@ -70,7 +70,8 @@ QBrush KeyboardKey::capFill() const
 
 QColor KeyboardKey::borderColor() const
 {
-    const QColor resting = isLit() || m_key.isModifierLayer() ? accent(0.5) : mixed(white(0.08), white(0.35), m_pressed.value());
+    const QColor resting =
+        isLit() || m_key.isModifierLayer() ? accent(0.5) : mixed(white(0.08), white(0.35), m_pressed.value());
     return mixed(resting, white(0.55), m_active.value());
 }
 

@@ -26,7 +26,8 @@ View header()
         Column{
             Text("Keyboard Shortcuts").style(TextStyle::Title2).bold(),
             Text("Hover a lit key for what it does — click it to open the tool.").style(TextStyle::Callout).secondary(),
-        }.spacing(3),
+        }
+            .spacing(3),
         Spacer{},
         Row{Text("Hold").secondary(), miniCap("Ctrl"), miniCap("Alt"), Text("+ a key").secondary()}
             .spacing(6)
@@ -35,7 +36,11 @@ View header()
             .radius(capsule)
             .background(Theme::faded(Theme::accent, 0.16))
             .border(Theme::faded(Theme::accent, 0.5)),
-    }.spacing(14).height(headerHeight).margin(pagePadding).placed(Qt::AlignTop);
+    }
+        .spacing(14)
+        .height(headerHeight)
+        .margin(pagePadding)
+        .placed(Qt::AlignTop);
 }
 
 } // namespace
@@ -45,8 +50,11 @@ View KeyboardView(const KeyboardContext& context)
     // The board covers the header too, so that a popover has the whole page.
     return Layers{
         header(),
-        View(new KeyboardBoard(context)).padding({pagePadding, pagePadding + headerHeight, pagePadding, pagePadding}).fill(),
-    }.observing(context.registry, context.hotkeys, context.network, context.live);
+        View(new KeyboardBoard(context))
+            .padding({pagePadding, pagePadding + headerHeight, pagePadding, pagePadding})
+            .fill(),
+    }
+        .observing(context.registry, context.hotkeys, context.network, context.live);
 }
 
 } // namespace orv

@@ -16,10 +16,9 @@ constexpr std::chrono::milliseconds focusDelay = 120ms;
 } // namespace
 
 KeyboardWindowController::KeyboardWindowController()
-    : m_window({.title = "Keyboard Shortcuts",
-                .size = {780, 430},
-                .minimumSize = QSize(720, 380),
-                .content = [this] { return makeView(); }})
+    : m_window({.title = "Keyboard Shortcuts", .size = {780, 430}, .minimumSize = QSize(720, 380), .content = [this] {
+                    return makeView();
+                }})
 {
 }
 

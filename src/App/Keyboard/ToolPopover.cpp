@@ -33,12 +33,17 @@ View details(const KeyboardEntry& entry, bool offline)
         Row{
             Symbol(entry.icon).fontSize(18).color(Theme::blue).width(26).centered(),
             Column{Text(entry.name).style(TextStyle::Headline), caps}.spacing(4),
-        }.spacing(10),
+        }
+            .spacing(10),
         Text(entry.blurb).style(TextStyle::Callout).secondary().wrapping(),
         Divider{}.opacity(0.5),
-        offline ? Label("Needs internet — offline right now", "wifi.slash").style(TextStyle::Caption).color(Theme::white())
-                : Label("Click the key to open", "cursorarrow.rays").style(TextStyle::Caption).tertiary(),
-    }.spacing(9).padding(14).width(258);
+        offline
+            ? Label("Needs internet — offline right now", "wifi.slash").style(TextStyle::Caption).color(Theme::white())
+            : Label("Click the key to open", "cursorarrow.rays").style(TextStyle::Caption).tertiary(),
+    }
+        .spacing(9)
+        .padding(14)
+        .width(258);
 }
 
 } // namespace
@@ -63,8 +68,9 @@ void ToolPopover::present(const KeyboardEntry& entry, bool offline, const QRect&
     QRect bubble({}, measure().shrunkBy(box().padding));
     const bool fitsAbove = key.top() - clearance - arrowHeight - bubble.height() >= edge;
     const QPoint tip(key.center().x(), fitsAbove ? key.top() - clearance : key.bottom() + 1 + clearance);
-    bubble.moveTo(std::max(std::min(tip.x() - bubble.width() / 2, parentWidget()->width() - bubble.width() - edge), edge),
-                  fitsAbove ? tip.y() - arrowHeight - bubble.height() : tip.y() + arrowHeight);
+    bubble.moveTo(
+        std::max(std::min(tip.x() - bubble.width() / 2, parentWidget()->width() - bubble.width() - edge), edge),
+        fitsAbove ? tip.y() - arrowHeight - bubble.height() : tip.y() + arrowHeight);
 
     place(bubble + box().padding);
     m_tip = tip - pos();

@@ -24,7 +24,11 @@ LauncherGrid::LauncherGrid(LauncherContext context)
     : m_context(std::move(context))
     , m_model(m_context.model)
     , m_viewport(new Element)
-    , m_scroll(0, [this] { holdDraggedTile(); update(); })
+    , m_scroll(0,
+               [this] {
+                   holdDraggedTile();
+                   update();
+               })
     , m_glide([this] { update(); })
 {
     adopt(m_viewport);
@@ -78,7 +82,8 @@ LauncherTile& LauncherGrid::tileOf(Tool& tool)
 MenuItems LauncherGrid::cellMenu(const QString& id) const
 {
     return {
-        {.title = m_model.registry().isPinned(id) ? "Unpin" : "Pin to Front", .action = [this, id] { m_model.togglePin(id); }},
+        {.title = m_model.registry().isPinned(id) ? "Unpin" : "Pin to Front",
+         .action = [this, id] { m_model.togglePin(id); }},
         {.title = "Move to Front", .action = [this, id] { m_model.place(id, 0); }},
         {.title = "Move to End", .action = [this, id] { m_model.moveToEnd(id); }},
         {},
@@ -181,7 +186,8 @@ void LauncherGrid::paintContent(QPainter& painter, const QRect& rect)
         if (const auto known = m_tiles.find(tool); known != m_tiles.end())
             tiles.append(known->second);
     }
-    std::ranges::stable_sort(tiles, {}, [this](const LauncherTile* tile) { return std::pair(tile->lift(), tile == m_selected); });
+    std::ranges::stable_sort(tiles, {},
+                             [this](const LauncherTile* tile) { return std::pair(tile->lift(), tile == m_selected); });
     for (LauncherTile* tile : tiles) {
         drawTile(painter, *tile);
         if (tile == m_selected)

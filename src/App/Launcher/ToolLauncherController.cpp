@@ -26,7 +26,8 @@ ToolLauncherController::ToolLauncherController(ToolRegistry& registry, const Hot
           .originKey = "launcher",
           .content =
               [this, &hotkeys] {
-                  return ToolLauncherView({m_model, hotkeys, *Desktop::shared().network, [this](Tool& tool) { run(tool); }});
+                  return ToolLauncherView(
+                      {m_model, hotkeys, *Desktop::shared().network, [this](Tool& tool) { run(tool); }});
               },
           .onKey = [this](const QKeyEvent& event) { return handleKey(event); },
           .dismiss = [this] { dismiss(); },

@@ -17,12 +17,16 @@ View header(const ToolLauncherModel& model)
         return model.isArranging() ? Theme::secondary : model.query().isEmpty() ? Theme::tertiary : Theme::primary;
     };
     return Row{
-        Symbol([&] { return model.isArranging() ? "square.grid.3x3.middle.filled" : "magnifyingglass"; })
-            .color([&] { return model.isArranging() ? Theme::accent : Theme::secondary; }),
+        Symbol([&] { return model.isArranging() ? "square.grid.3x3.middle.filled" : "magnifyingglass"; }).color([&] {
+            return model.isArranging() ? Theme::accent : Theme::secondary;
+        }),
         Text(title).color(titleColor).truncation(Qt::ElideLeft),
         Spacer{},
         Text("Kavo Coding Tools").style(TextStyle::Caption).tertiary(),
-    }.spacing(10).style(TextStyle::Title3).padding(18, 14);
+    }
+        .spacing(10)
+        .style(TextStyle::Title3)
+        .padding(18, 14);
 }
 
 View pageDot(ToolLauncherModel& model, int page)
@@ -81,8 +85,9 @@ View sortMenu(ToolLauncherModel& model)
 View footer(ToolLauncherModel& model)
 {
     const auto hints = [&] {
-        return model.isArranging() ? QStringList{"drag to move", "Ctrl+←↑↓→ carry", "1–9 place", "P pin", "↩ done"}
-                                   : QStringList{"type to search", "1–9 run", "↑↓←→ navigate", "↩ run", "Ctrl+E arrange"};
+        return model.isArranging()
+            ? QStringList{"drag to move", "Ctrl+←↑↓→ carry", "1–9 place", "P pin", "↩ done"}
+            : QStringList{"type to search", "1–9 run", "↑↓←→ navigate", "↩ run", "Ctrl+E arrange"};
     };
     return PanelFooter(hints, sortMenu(model)).padding({16, 5, 10, 5});
 }
@@ -102,7 +107,9 @@ View ToolLauncherView(const LauncherContext& context)
         pageIndicator(model),
         Divider{},
         footer(model),
-    }.width(LauncherGeometry::cardWidth).observing(model, model.registry(), context.hotkeys, context.network);
+    }
+        .width(LauncherGeometry::cardWidth)
+        .observing(model, model.registry(), context.hotkeys, context.network);
 }
 
 } // namespace orv

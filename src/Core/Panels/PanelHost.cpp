@@ -70,6 +70,7 @@ PalettePanel& PanelHost::panel()
 
 void PanelHost::show()
 {
+    m_focusCheck.stop(); // The focus that it lost when it last closed must not close it again.
     if (!panel().isVisible() || !m_panel->isActiveWindow())
         rememberUserWindow();
     if (!std::exchange(m_isOpen, true)) {
