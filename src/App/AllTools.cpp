@@ -1,6 +1,9 @@
 #include "App/AllTools.h"
 
 #include "Tools/FrequentCLIs/FrequentCLIsTool.h"
+#include "Tools/InjectMD/InjectMDTool.h"
+#include "Tools/KavoHistory/KavoHistoryTool.h"
+#include "Tools/OpenProject/OpenProjectTool.h"
 #include "Tools/Uplink/UplinkTool.h"
 
 namespace orv {
@@ -8,8 +11,7 @@ namespace orv {
 QList<ToolItem> makeAllTools()
 {
     return {
-        new FrequentCLIsTool,
-        new UplinkTool,
+        new FrequentCLIsTool, new UplinkTool, new KavoHistoryTool, new InjectMDTool, new OpenProjectTool,
     };
 }
 

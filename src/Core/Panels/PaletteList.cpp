@@ -47,7 +47,7 @@ void PaletteState::restart(const QString& query, bool isLoading)
     m_query = query;
     m_isLoading = isLoading;
     m_matchCount = refilter();
-    m_selectionIndex = 0;
+    m_selectionIndex = hasMatches() ? m_options.leadingRows : 0;
     ++m_revision;
     Q_EMIT changed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Async.h"
+#include "Base/LatestRequest.h"
 #include "Base/Observable.h"
 
 #include <QKeyEvent>
@@ -20,17 +22,20 @@ class PaletteState : public Observable {
 public:
     struct Options {
         Ends ends = Ends::Wrap;
-        int extraRows = 0; ///< Rows after the items that no filter hides, such as "Choose Folder…".
+        int leadingRows = 0; ///< Rows before the items that no filter hides, such as "Choose Folder…".
     };
 
     [[nodiscard]] const QString& query() const { return m_query; }
     [[nodiscard]] int selectionIndex() const { return m_selectionIndex; }
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
-    [[nodiscard]] int rowCount() const { return m_matchCount + m_options.extraRows; }
+    [[nodiscard]] int rowCount() const { return m_options.leadingRows + m_matchCount; }
+    [[nodiscard]] bool hasMatches() const { return m_matchCount > 0; }
+    /// Which of the matching items a row shows; negative for a leading row.
+    [[nodiscard]] int itemIndex(int row) const { return row - m_options.leadingRows; }
     /// Changes whenever the rows may have.
     [[nodiscard]] quint64 revision() const { return m_revision; }
 
-    /// Filters again and selects the first row.
+    /// Filters again and selects the first item.
     void setQuery(const QString& query);
     void select(int index) { publish(m_selectionIndex, index); }
     void moveSelection(int step);
@@ -89,27 +94,42 @@ public:
         restart(query(), false);
     }
 
+    /// Loads what `work` finds on a pool thread. Of loads that overlap, only the newest is shown.
+    Task<> load(std::function<QList<Item>()> work)
+    {
+        const Run run = m_loading.begin();
+        beginLoading();
+        QList<Item> items = co_await inBackground(work);
+        if (!run.cancelled())
+            finishLoading(std::move(items));
+    }
+
     [[nodiscard]] const QList<Item>& all() const { return m_all; }
     [[nodiscard]] const QList<Item>& filtered() const { return m_filtered; }
 
     [[nodiscard]] std::optional<Item> selected() const
     {
-        const bool isItem = selectionIndex() >= 0 && selectionIndex() < m_filtered.size();
-        return isItem ? std::optional(m_filtered[selectionIndex()]) : std::nullopt;
+        const int index = itemIndex(selectionIndex());
+        return index >= 0 && index < m_filtered.size() ? std::optional(m_filtered[index]) : std::nullopt;
     }
 
 private:
+    /// Puts the matching items in the order in which they are shown.
+    virtual void arrange(QList<Item>&) {}
+
     int refilter() override
     {
         m_filtered = m_all;
         if (!query().isEmpty())
             m_filtered.removeIf([this](const Item& item) { return !m_matches(item, query()); });
+        arrange(m_filtered);
         return static_cast<int>(m_filtered.size());
     }
 
     Matcher m_matches;
     QList<Item> m_all;
     QList<Item> m_filtered;
+    LatestRequest m_loading;
 };
 
 } // namespace orv

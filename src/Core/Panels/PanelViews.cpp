@@ -11,7 +11,12 @@ View PanelCard(const View& header, const View& body, const View& footer)
 
 Row PanelHeader(const Value<QString>& symbol, const View& content, const Value<QString>& caption)
 {
-    return Row{Symbol(symbol).secondary(), content.fillWidth(), Text(caption).style(TextStyle::Caption).tertiary()}
+    return PanelHeader(Symbol(symbol).secondary(), content, caption);
+}
+
+Row PanelHeader(const View& icon, const View& content, const Value<QString>& caption)
+{
+    return Row{icon, content.fillWidth(), Text(caption).style(TextStyle::Caption).tertiary()}
         .spacing(10)
         .style(TextStyle::Title3)
         .padding(16, 0)
@@ -21,11 +26,17 @@ Row PanelHeader(const Value<QString>& symbol, const View& content, const Value<Q
 Row PaletteHeader(const Value<QString>& symbol, const Value<QString>& query, const Value<QString>& placeholder,
                   const Value<QString>& caption)
 {
+    return PaletteHeader(Symbol(symbol).secondary(), query, placeholder, caption);
+}
+
+Row PaletteHeader(const View& icon, const Value<QString>& query, const Value<QString>& placeholder,
+                  const Value<QString>& caption)
+{
     const Text typed =
         Text([=] { return query().isEmpty() ? placeholder() : query(); }).truncation(Qt::ElideLeft).color([=] {
             return query().isEmpty() ? Theme::tertiary : Theme::primary;
         });
-    return PanelHeader(symbol, typed, caption);
+    return PanelHeader(icon, typed, caption);
 }
 
 Row PanelFooter(const Value<QStringList>& hints, const View& trailing)
@@ -83,8 +94,8 @@ View PaletteRows(const PaletteState& list, const Value<QString>& emptyText,
     };
     return Layers{
         Spinner().visible([&list] { return list.isLoading(); }),
-        EmptyMessage(emptyText).visible([&list] { return !list.isLoading() && list.rowCount() == 0; }),
-        rows.view().visible([&list] { return !list.isLoading() && list.rowCount() > 0; }),
+        EmptyMessage(emptyText).visible([&list] { return !list.isLoading() && !list.hasMatches(); }),
+        rows.view().visible([&list] { return list.rowCount() > 0; }),
     }
         .fill()
         .observing(list);

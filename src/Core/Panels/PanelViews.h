@@ -12,9 +12,12 @@ View PanelCard(const View& header, const View& body, const View& footer);
 
 /// A symbol, something in the large type of a header, and the tool's name in small.
 Row PanelHeader(const Value<QString>& symbol, const View& content, const Value<QString>& caption);
+Row PanelHeader(const View& icon, const View& content, const Value<QString>& caption);
 
 /// The header of a palette, which shows what has been typed.
 Row PaletteHeader(const Value<QString>& symbol, const Value<QString>& query, const Value<QString>& placeholder,
+                  const Value<QString>& caption);
+Row PaletteHeader(const View& icon, const Value<QString>& query, const Value<QString>& placeholder,
                   const Value<QString>& caption);
 
 /// Key hints such as "↩ insert" at the left, and anything else at the right.
@@ -32,7 +35,7 @@ View TitleAndCode(const QString& title, const QString& code);
 /// The caption of a run of rows.
 Text GroupHeading(const QString& title);
 
-/// The body of a palette: a spinner while it loads, `emptyText` when it has no rows, or else the rows, with the
+/// The body of a palette: a spinner while it loads, `emptyText` when nothing matches, and the rows, with the
 /// selected one kept in view. `row` is given the index and whether it is selected; for groups it returns a `Column`
 /// with the heading over the group's first row.
 View PaletteRows(const PaletteState& list, const Value<QString>& emptyText,

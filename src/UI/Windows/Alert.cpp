@@ -53,7 +53,10 @@ void Alert::show(QWidget* owner) const
         {Qt::Key_Return, Modifier::Any, choose(answers.first())},
         {Qt::Key_Escape, Modifier::Any, choose(answers.last())},
     };
-    View(content.element()->parentElement()).onKey([keys](const QKeyEvent& event) { return keys.handle(event); });
+    // A key that is still held from the step before must not answer the question.
+    View(content.element()->parentElement()).onKey([keys](const QKeyEvent& event) {
+        return !event.isAutoRepeat() && keys.handle(event);
+    });
 
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);

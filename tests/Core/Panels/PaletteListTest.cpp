@@ -3,6 +3,8 @@
 #include "Core/Text/Strings.h"
 #include "Support/Testing.h"
 
+#include <QSemaphore>
+
 namespace orv {
 namespace {
 
@@ -47,6 +49,36 @@ TEST_F(PaletteListTest, OffersNothingStaleWhileLoadingAndKeepsWhatWasTyped)
 
     list.finishLoading({"new", "other"});
     EXPECT_EQ(list.selected(), "other");
+}
+
+TEST_F(PaletteListTest, ShowsOnlyTheNewestOfOverlappingLoads)
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    QSemaphore slowDisk;
+    Task<> older = list.load([&] {
+        slowDisk.acquire();
+        return QStringList{"stale"};
+    });
+    await(list.load([] { return QStringList{"fresh"}; }));
+    slowDisk.release();
+    await(std::move(older));
+
+    EXPECT_EQ(list.filtered(), QStringList{"fresh"});
+}
+
+TEST(PaletteLeadingRow, IsSelectedOnlyByArrowOrWhenNothingMatches)
+{
+    PaletteList<QString> list(containsIgnoringCase, {.leadingRows = 1});
+    list.reset({"one", "two"});
+    EXPECT_EQ(list.selected(), "one");
+    list.moveSelection(-1);
+    EXPECT_FALSE(list.selected());
+    list.moveSelection(-1);
+    EXPECT_EQ(list.selected(), "two");
+
+    list.setQuery("nothing");
+    list.moveSelection(1);
+    EXPECT_EQ(list.selectionIndex(), 0);
 }
 
 } // namespace

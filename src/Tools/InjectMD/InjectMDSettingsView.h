@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Tools/InjectMD/InjectMDSettings.h"
+#include "UI/View.h"
+
+namespace orv {
+
+View InjectMDSettingsView(InjectMDSettings& settings);
+
+} // namespace orv
