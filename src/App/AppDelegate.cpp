@@ -3,8 +3,11 @@
 #include "App/AllTools.h"
 #include "App/Keyboard/KeyboardWindowController.h"
 #include "App/Launcher/ToolLauncherController.h"
+#include "App/Onboarding/OnboardingWindowController.h"
+#include "App/Onboarding/PermissionsWindowController.h"
 #include "App/Settings/GeneralSettingsWindowController.h"
 #include "App/Settings/SettingsWindowController.h"
+#include "App/Updates/UpdaterService.h"
 #include "Core/Framework/AppRequests.h"
 #include "Core/Framework/HotkeyCenter.h"
 #include "Core/Service/Analytics.h"
@@ -48,6 +51,9 @@ void AppDelegate::start()
     registerApplicationHotkeys();
     showTrayIcon();
     contactService();
+    UpdaterService::controller().start();
+    UpdaterService::controller().announceUpdateIfNeeded();
+    OnboardingWindowController::shared().showIfNeeded();
 }
 
 Result<> AppDelegate::answer(const QString& request)
@@ -84,6 +90,7 @@ void AppDelegate::connectTools()
 
     const AppRequests* requests = &AppRequests::shared();
     connect(requests, &AppRequests::launcherWanted, this, [] { ToolLauncherController::shared().reopen(); });
+    connect(requests, &AppRequests::permissionsWanted, this, [] { PermissionsWindowController::shared().show(); });
     connect(requests, &AppRequests::toolSettingsWanted, this,
             [](const QString& id) { SettingsWindowController::shared().show(id); });
 }

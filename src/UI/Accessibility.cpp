@@ -3,6 +3,7 @@
 #include "UI/Views/Text.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace orv {
 namespace {
@@ -67,7 +68,22 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+    // Qt lists a menu or popover nowhere, so the outermost element of its window adopts it.
+    [[nodiscard]] int childCount() const override { return QAccessibleWidget::childCount() + (popup() ? 1 : 0); }
+
+    [[nodiscard]] QAccessibleInterface* child(int index) const override
+    {
+        return index == QAccessibleWidget::childCount() ? QAccessible::queryAccessibleInterface(popup())
+                                                        : QAccessibleWidget::child(index);
+    }
+
 private:
+    [[nodiscard]] QWidget* popup() const
+    {
+        QWidget* open = QApplication::activePopupWidget();
+        return open && open->parentWidget() == widget()->parentWidget() ? open : nullptr;
+    }
+
     /// Null while the widget is being destroyed.
     [[nodiscard]] Element* element() const { return dynamic_cast<Element*>(object()); }
 

@@ -33,7 +33,8 @@ void walk(const QWidget& parent, const std::function<bool(QWidget&)>& visit)
 struct Element::Tracks {
     explicit Tracks(Element& owner)
         : apply([this, &owner] {
-            TransformEffect::apply(owner, {opacity.value(), scale.value(), {offsetX.value(), offsetY.value()}});
+            TransformEffect::apply(owner,
+                                   {opacity.value(), scale.value(), {offsetX.value(), offsetY.value()}, blur.value()});
         })
     {
     }
@@ -43,6 +44,7 @@ struct Element::Tracks {
     Animated scale{1, apply};
     Animated offsetX{0, apply};
     Animated offsetY{0, apply};
+    Animated blur{0, apply};
 };
 
 Element::Element() = default;
@@ -233,7 +235,7 @@ Animated& Element::animated(Track track)
 {
     if (!m_tracks)
         m_tracks = std::make_unique<Tracks>(*this);
-    const std::array all{&m_tracks->opacity, &m_tracks->scale, &m_tracks->offsetX, &m_tracks->offsetY};
+    const std::array all{&m_tracks->opacity, &m_tracks->scale, &m_tracks->offsetX, &m_tracks->offsetY, &m_tracks->blur};
     return *all.at(static_cast<size_t>(track));
 }
 

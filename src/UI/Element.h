@@ -70,7 +70,7 @@ public:
         Action disappear;
     };
 
-    enum class Track { Opacity, Scale, OffsetX, OffsetY };
+    enum class Track { Opacity, Scale, OffsetX, OffsetY, Blur };
 
     Element();
     ~Element() override;

@@ -12,6 +12,11 @@ bool reducesMotion()
     return Desktop::shared().workspace->reducesMotion();
 }
 
+bool Motion::jumps() const
+{
+    return isImmediate() || (!isExempt && reducesMotion());
+}
+
 Animated::Animated(double value, std::function<void()> onChange)
     : m_onChange(std::move(onChange))
     , m_value(value)
@@ -23,7 +28,7 @@ void Animated::animateTo(double target, Motion motion)
 {
     if (target == m_target)
         return;
-    if (motion.isImmediate() || reducesMotion()) {
+    if (motion.jumps()) {
         jumpTo(target);
         return;
     }

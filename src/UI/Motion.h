@@ -15,6 +15,7 @@ struct Motion {
     std::chrono::milliseconds duration{0};
     QEasingCurve::Type curve = QEasingCurve::Linear;
     std::chrono::milliseconds delay{0};
+    bool isExempt = false; ///< It plays even when the desktop's animations are off.
 
     static constexpr Motion spring(double response, double damping) { return {response, damping}; }
     static constexpr Motion linear(std::chrono::milliseconds duration) { return {.duration = duration}; }
@@ -33,9 +34,13 @@ struct Motion {
 
     [[nodiscard]] constexpr Motion delayed(std::chrono::milliseconds wait) const
     {
-        return {response, damping, duration, curve, wait};
+        return {response, damping, duration, curve, wait, isExempt};
     }
+    /// For a plain fade, which troubles nobody who has asked for less motion.
+    [[nodiscard]] constexpr Motion exempt() const { return {response, damping, duration, curve, delay, true}; }
     [[nodiscard]] constexpr bool isImmediate() const { return response <= 0 && duration.count() <= 0; }
+    /// Whether it jumps, of itself or because of the desktop's setting.
+    [[nodiscard]] bool jumps() const;
 };
 
 /// Whether the user has switched the desktop's animations off.

@@ -42,7 +42,14 @@ void TransformEffect::draw(QPainter* painter)
     painter->setOpacity(std::min(m_transform.opacity, 1.0));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setTransform(matrix(sourceBoundingRect()), true);
-    painter->drawPixmap(origin, picture);
+    if (m_transform.blur < 0.25) {
+        painter->drawPixmap(origin, picture);
+    } else {
+        const QSizeF size = picture.deviceIndependentSize();
+        const QPixmap coarse = picture.scaled((size / (1 + m_transform.blur)).toSize().expandedTo({1, 1}),
+                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter->drawPixmap(QRectF(origin, size), coarse, coarse.rect());
+    }
     painter->restore();
 }
 

@@ -9,11 +9,12 @@ struct Transform {
     double opacity = 1;
     double scale = 1; ///< About the centre.
     QPointF offset;
+    double blur = 0; ///< A radius. It is rough, for a view that is on its way in.
 
     bool operator==(const Transform&) const = default;
 };
 
-/// Draws a widget and its children as one picture, faded, scaled and shifted.
+/// Draws a widget and its children as one picture, faded, scaled, shifted and blurred.
 class TransformEffect : public QGraphicsEffect {
 public:
     /// A widget without a transform is drawn directly, at no cost.

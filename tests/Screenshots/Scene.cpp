@@ -14,6 +14,12 @@ QString option(const char* name, const QString& fallback)
     return qEnvironmentVariable(QByteArray("SCREENSHOTS_") + name, fallback);
 }
 
+DesktopOptions scaled(DesktopOptions options)
+{
+    options.scale = option("SCALE", "1").toDouble();
+    return options;
+}
+
 QImage wallpaper(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -45,8 +51,8 @@ QRect withMargin(const QRect& area, double scale)
 
 } // namespace
 
-Scene::Scene()
-    : EndToEndTest({.scale = option("SCALE", "1").toDouble()})
+Scene::Scene(const DesktopOptions& options)
+    : EndToEndTest(scaled(options))
 {
     desktop.setWallpaper(wallpaper(desktop.display().bounds().size()));
     if (option("COMPOSITOR", "yes") == "yes")
@@ -54,16 +60,17 @@ Scene::Scene()
     app.seed("app-settings.json", QJsonDocument(QJsonObject{{"appearance", option("APPEARANCE", "dark")}}).toJson());
 }
 
-void Scene::capture(const QString& name)
+void Scene::capture(const QString& name, Moment moment)
 {
-    save(name, [this] {
+    const auto allWindows = [this] {
         QRect all;
         for (const XWindow& window : desktop.display().windows()) {
             if (window.process == app.process().id())
                 all |= window.frame;
         }
         return all.isEmpty() ? all : withMargin(all, desktop.scale());
-    });
+    };
+    save(name, allWindows, moment);
 }
 
 void Scene::capture(const QString& name, const QString& title)
@@ -79,7 +86,7 @@ void Scene::captureScreen(const QString& name)
     save(name, [this] { return desktop.display().bounds(); });
 }
 
-void Scene::save(const QString& name, const std::function<QRect()>& area)
+void Scene::save(const QString& name, const std::function<QRect()>& area, Moment moment)
 {
     waitUntil("there is a window to capture as " + name, [&] { return !area().isEmpty(); });
 
@@ -87,7 +94,7 @@ void Scene::save(const QString& name, const std::function<QRect()>& area)
     QImage picture;
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QImage before = std::exchange(picture, desktop.display().pixels(area()));
-        if (picture == before)
+        if (picture == before || moment == Moment::Now)
             break;
         QTest::qWait(250);
     }

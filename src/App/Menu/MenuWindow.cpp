@@ -1,5 +1,6 @@
 #include "App/Menu/MenuWindow.h"
 
+#include "App/Onboarding/OnboardingWindowController.h"
 #include "App/Settings/GeneralSettingsWindowController.h"
 #include "App/Usage/UsageWindowController.h"
 #include "Core/Framework/HotkeyCenter.h"
@@ -93,6 +94,8 @@ View MenuWindow::actionRows()
         MenuRow("gauge.with.dots.needle.67percent", "Usage…", "", [] { UsageWindowController::shared().show(); })
             .visible([&hasAccessToken] { return hasAccessToken.get(); })
             .observing(hasAccessToken),
+        MenuRow("sparkles", "Setup Assistant…", "",
+                [] { OnboardingWindowController::shared().show(OnboardingStart::AtIntro); }),
         MenuRow("power", "Quit", "", [] { QApplication::exit(); }),
     }
         .spacing(2);

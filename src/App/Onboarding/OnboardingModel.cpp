@@ -1,7 +1,5 @@
 #include "App/Onboarding/OnboardingModel.h"
 
-#include "Base/Log.h"
-#include "Platform/LoginItem.h"
 #include "Platform/Permissions.h"
 
 namespace orv {
@@ -29,11 +27,9 @@ std::optional<OnboardingStart> onboardingAtLaunch(const AppSettings& settings, c
     return std::nullopt;
 }
 
-OnboardingModel::OnboardingModel(OnboardingStart start, SettingsStore& settings, LoginItem& loginItem)
+OnboardingModel::OnboardingModel(OnboardingStart start, SettingsStore& settings)
     : m_settings(settings)
-    , m_loginItem(loginItem)
     , m_introDone(start == OnboardingStart::AtPermissions)
-    , m_launchAtLogin(loginItem.isEnabled())
 {
     if (start == OnboardingStart::AtPermissions)
         go(OnboardingStep::Permissions);
@@ -71,14 +67,6 @@ void OnboardingModel::go(OnboardingStep step)
 void OnboardingModel::setPrivacyAccepted(bool accepted)
 {
     m_settings.set(&AppSettings::privacyAccepted, accepted);
-    Q_EMIT changed();
-}
-
-void OnboardingModel::setLaunchAtLogin(bool launches)
-{
-    if (const Result<> set = m_loginItem.setEnabled(launches); !set)
-        logLine(set.error().message);
-    m_launchAtLogin = m_loginItem.isEnabled();
     Q_EMIT changed();
 }
 

@@ -4,7 +4,6 @@
 
 namespace orv {
 
-class LoginItem;
 class Permissions;
 
 enum class OnboardingStep { Welcome = 1, Privacy, Permissions, Ready };
@@ -17,7 +16,7 @@ std::optional<OnboardingStart> onboardingAtLaunch(const AppSettings& settings, c
 /// One walk through the first-run window.
 class OnboardingModel : public Observable {
 public:
-    OnboardingModel(OnboardingStart start, SettingsStore& settings, LoginItem& loginItem);
+    OnboardingModel(OnboardingStart start, SettingsStore& settings);
 
     [[nodiscard]] bool introDone() const { return m_introDone; }
     void endIntro() { publish(m_introDone, true); }
@@ -32,18 +31,13 @@ public:
     [[nodiscard]] bool privacyAccepted() const { return m_settings->privacyAccepted.value_or(false); }
     void setPrivacyAccepted(bool accepted);
 
-    [[nodiscard]] bool launchAtLogin() const { return m_launchAtLogin; }
-    void setLaunchAtLogin(bool launches);
-
 private:
     void go(OnboardingStep step);
 
     SettingsStore& m_settings;
-    LoginItem& m_loginItem;
     OnboardingStep m_step = OnboardingStep::Welcome;
     bool m_introDone;
     bool m_isFinished = false;
-    bool m_launchAtLogin;
 };
 
 } // namespace orv

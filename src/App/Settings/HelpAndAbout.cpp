@@ -1,5 +1,6 @@
 #include "App/Settings/HelpAndAbout.h"
 
+#include "App/Updates/UpdaterService.h"
 #include "Base/BuildSettings.h"
 #include "Platform/Desktop.h"
 #include "UI/Kit.h"
@@ -57,7 +58,9 @@ void showAbout(QWidget* owner)
     Alert{
         .title = "Orv",
         .message = lines.join('\n').trimmed(),
-        .answers = {opening("Visit " + (host.isEmpty() ? "the web site" : host), BuildSettings::siteURL), {"Close"}},
+        .answers = {opening("Visit " + (host.isEmpty() ? "the web site" : host), BuildSettings::siteURL),
+                    {"Check for Updates…", UpdaterService::checkForUpdates},
+                    {"Close"}},
         .width = 460,
     }
         .show(owner);

@@ -1,6 +1,8 @@
 #include "App/Settings/SettingsTabs.h"
 
 #include "App/LaunchAtLogin.h"
+#include "App/Onboarding/PermissionsWindowController.h"
+#include "App/Updates/UpdaterService.h"
 #include "Core/Framework/ToolRegistry.h"
 #include "Core/Storage/AppPreferences.h"
 #include "UI/Kit.h"
@@ -37,9 +39,19 @@ View gridRow(const QString& id, int)
 
 View GeneralTab()
 {
-    return narrow(Form{
-        Section{Toggle("Launch at login", launchAtLogin())},
-    });
+    Updater& updater = UpdaterService::controller();
+    const Binding<bool> autoUpdate{[&] { return updater.checksAutomatically(); },
+                                   [&](bool on) { updater.setChecksAutomatically(on); }};
+    const Section updates{
+        Toggle("Automatic updates", autoUpdate),
+        Note("New versions download and install quietly in the background — you'll just get a notification once "
+             "you're on the latest."),
+        Row{
+            Button("Check for Updates…", UpdaterService::checkForUpdates),
+            Button("Permissions…", [] { PermissionsWindowController::shared().show(); }),
+        },
+    };
+    return narrow(Form{Section{Toggle("Launch at login", launchAtLogin())}, updates.header("Updates")});
 }
 
 View NotificationsTab()

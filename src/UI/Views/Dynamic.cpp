@@ -14,7 +14,7 @@ void SlotElement::replace(const View& child)
 {
     Element* old = std::exchange(m_current, child.element());
     const auto [motion, scale] = m_transition;
-    if (!old || !isVisible() || motion.isImmediate() || reducesMotion()) {
+    if (!old || !isVisible() || motion.jumps()) {
         clear();
         add(child);
         return;

@@ -1,6 +1,5 @@
 #include "App/Onboarding/OnboardingModel.h"
 
-#include "Platform/LoginItem.h"
 #include "Support/Fakes.h"
 #include "Support/Testing.h"
 
@@ -35,16 +34,12 @@ TEST(OnboardingAtLaunch, OpensWhereSomethingIsMissing)
     }
 }
 
-class OnboardingModelTest : public testing::Test {
-protected:
-    QTemporaryDir folder;
-    SettingsStore settings{folder.filePath("settings.json")};
-    LoginItem loginItem{folder.filePath("config"), "/opt/orv"};
-    OnboardingModel model{OnboardingStart::AtPermissions, settings, loginItem};
-};
-
-TEST_F(OnboardingModelTest, ConsentThatIsTakenBackIsStoredAndBarsTheWay)
+TEST(OnboardingModel, ConsentThatIsTakenBackIsStoredAndBarsTheWay)
 {
+    const QTemporaryDir folder;
+    SettingsStore settings(folder.filePath("settings.json"));
+    OnboardingModel model(OnboardingStart::AtPermissions, settings);
+
     model.goBack();
     model.setPrivacyAccepted(true);
     model.setPrivacyAccepted(false);
@@ -52,17 +47,6 @@ TEST_F(OnboardingModelTest, ConsentThatIsTakenBackIsStoredAndBarsTheWay)
 
     EXPECT_EQ(model.step(), OnboardingStep::Privacy);
     EXPECT_EQ(settings->privacyAccepted, false);
-}
-
-TEST_F(OnboardingModelTest, TheLoginSwitchShowsWhatIsTrue)
-{
-    writeFile(folder.filePath("config"), "a file where the folder should be");
-    model.setLaunchAtLogin(true);
-    EXPECT_FALSE(model.launchAtLogin());
-
-    QFile::remove(folder.filePath("config"));
-    model.setLaunchAtLogin(true);
-    EXPECT_TRUE(model.launchAtLogin());
 }
 
 } // namespace

@@ -87,7 +87,7 @@ private:
         element.depth = parent.depth + 1;
         const bool isWindow = element.depth == 0;
         element.window = isWindow ? element.name : parent.window;
-        element.viewport = isWindow ? element.area : parent.viewport & parent.area;
+        element.viewport = isWindow || element.role == "popup menu" ? element.area : parent.viewport & parent.area;
         element.isInActiveWindow = isWindow ? is(Active) : parent.isInActiveWindow;
 
         m_elements.append(element);

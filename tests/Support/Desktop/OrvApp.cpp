@@ -55,6 +55,13 @@ OrvApp::~OrvApp()
         std::cout << "Orv's log:\n" << log().toStdString() << std::endl;
 }
 
+void OrvApp::installAt(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    m_desktop.run({"strip", "-o", path, executable});
+    executable = path;
+}
+
 QString OrvApp::data(const QString& relativePath) const
 {
     return m_desktop.home(".local/share/Orv/" + relativePath);
@@ -122,6 +129,12 @@ void OrvApp::waitForExit()
 {
     EXPECT_EQ(process().wait(), 0) << "Orv crashed or failed.";
     forgetProcess();
+}
+
+void OrvApp::waitForRelaunch()
+{
+    waitForExit();
+    waitUntil("Orv has started again", [this] { return isReady(); });
 }
 
 void OrvApp::kill()

@@ -24,6 +24,9 @@ public:
     /// Whether the program describes its windows to `sees` and `click`. Measurements do without.
     bool isAccessible = true;
 
+    /// Makes `executable` a copy at `path`, which the program may replace.
+    void installAt(const QString& path);
+
     /// A path in Orv's data folder.
     [[nodiscard]] QString data(const QString& relativePath = {}) const;
     void seed(const QString& relativePath, const QByteArray& bytes) const { writeFile(data(relativePath), bytes); }
@@ -40,6 +43,9 @@ public:
     void restart();
     /// Waits for a clean end that the test has caused in another way.
     void waitForExit();
+    /// The same for a program that starts itself again. Returns once the new one is ready; that one goes with the
+    /// desktop.
+    void waitForRelaunch();
     /// Ends it as a power cut would.
     void kill();
 

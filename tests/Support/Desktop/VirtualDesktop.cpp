@@ -108,7 +108,7 @@ void VirtualDesktop::startServer(const DesktopOptions& options)
     const QSize size = options.size * m_scale;
     QStringList command{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96", "-extension", "GLX"};
     command << "-screen"
-            << "0" << QString("%1x%2x24").arg(size.width()).arg(size.height());
+            << "0" << QString("%1x%2x%3").arg(size.width()).arg(size.height()).arg(options.depth);
     // A busy machine can leave a key down for longer than the usual delay before it repeats.
     command += {"-ardelay", "2000"};
     if (!options.hasXTest)

@@ -14,6 +14,7 @@ struct DesktopOptions {
     QSize size{1440, 900}; ///< In points: the screen has `scale` times as many pixels each way.
     double scale = 1;
     QStringList windowManager{"openbox"}; ///< Its command line; empty for none.
+    int depth = 24; ///< Or 15, at which Orv cannot capture the screen.
     bool hasXTest = true; ///< Without it the test has no keyboard or pointer either.
 };
 

@@ -11,7 +11,10 @@ namespace orv {
 
 namespace {
 
-constexpr int depth = 24;
+QImage::Format formatOf(int depth)
+{
+    return depth == 15 ? QImage::Format_RGB555 : QImage::Format_RGB32;
+}
 
 template <typename Reply>
 auto owned(Reply* reply)
@@ -33,6 +36,7 @@ XDisplay::XDisplay(const QString& name)
         abandon("Could not connect to the display " + name);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     m_root = screen->root;
+    m_depth = screen->root_depth;
     m_bounds = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
     readKeymap();
 }
@@ -99,23 +103,22 @@ QImage XDisplay::pixels(const QRect& area) const
     if (!reply)
         return {};
 
-    // The server leaves the fourth byte undefined, where Qt expects an opaque alpha.
-    QImage image(r.size(), QImage::Format_RGB32);
-    const auto* source = reinterpret_cast<const QRgb*>(xcb_get_image_data(reply.get()));
-    std::transform(source, source + r.width() * r.height(), reinterpret_cast<QRgb*>(image.bits()),
-                   [](QRgb pixel) { return pixel | 0xff000000; });
-    return image;
+    // The server leaves the unused bits of a pixel undefined; the first conversion drops them.
+    const qsizetype bytesPerLine = xcb_get_image_data_length(reply.get()) / std::max(r.height(), 1);
+    return QImage(xcb_get_image_data(reply.get()), r.width(), r.height(), bytesPerLine, formatOf(m_depth))
+        .convertToFormat(QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void XDisplay::setWallpaper(const QImage& image)
 {
-    const QImage rows = image.convertToFormat(QImage::Format_RGB32);
+    const QImage rows = image.convertToFormat(formatOf(m_depth));
     const xcb_pixmap_t pixmap = xcb_generate_id(m_connection);
     const xcb_gcontext_t context = xcb_generate_id(m_connection);
-    xcb_create_pixmap(m_connection, depth, pixmap, m_root, rows.width(), rows.height());
+    xcb_create_pixmap(m_connection, m_depth, pixmap, m_root, rows.width(), rows.height());
     xcb_create_gc(m_connection, context, pixmap, 0, nullptr);
     for (int y = 0; y < rows.height(); ++y) {
-        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, context, rows.width(), 1, 0, y, 0, depth,
+        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, context, rows.width(), 1, 0, y, 0, m_depth,
                       rows.bytesPerLine(), rows.constScanLine(y));
     }
     xcb_free_gc(m_connection, context);

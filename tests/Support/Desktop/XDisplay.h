@@ -64,6 +64,7 @@ private:
     xcb_connection_t* m_connection;
     quint32 m_root = 0;
     QRect m_bounds;
+    quint8 m_depth = 0;
     mutable QHash<QByteArray, quint32> m_atoms;
     QHash<quint32, Key> m_keys;
     QList<quint8> m_spareKeys;
