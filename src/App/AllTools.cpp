@@ -1,5 +1,6 @@
 #include "App/AllTools.h"
 
+#include "Tools/BulkUpload/BulkUploadTool.h"
 #include "Tools/FrequentCLIs/FrequentCLIsTool.h"
 #include "Tools/InjectMD/InjectMDTool.h"
 #include "Tools/KavoHistory/KavoHistoryTool.h"
@@ -11,7 +12,12 @@ namespace orv {
 QList<ToolItem> makeAllTools()
 {
     return {
-        new FrequentCLIsTool, new UplinkTool, new KavoHistoryTool, new InjectMDTool, new OpenProjectTool,
+        new FrequentCLIsTool,
+        new UplinkTool,
+        new BulkUploadTool,
+        new KavoHistoryTool,
+        new InjectMDTool,
+        new OpenProjectTool,
     };
 }
 

@@ -56,6 +56,11 @@ BulkUploadModel::BulkUploadModel(Service& service)
 {
 }
 
+QStringList BulkUploadModel::paths() const
+{
+    return pathsOf(m_files);
+}
+
 bool BulkUploadModel::goesDirectly() const
 {
     return isSingleFile(m_files);

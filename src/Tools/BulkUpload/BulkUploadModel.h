@@ -18,6 +18,7 @@ public:
     explicit BulkUploadModel(Service& service);
 
     [[nodiscard]] const QList<DroppedItem>& files() const { return m_files; }
+    [[nodiscard]] QStringList paths() const;
     [[nodiscard]] Phase phase() const { return m_phase; }
     /// Collecting, with something in the list.
     [[nodiscard]] bool isCollecting() const { return m_phase == Phase::Collecting && !m_files.isEmpty(); }

@@ -98,6 +98,12 @@ Button SymbolButton(const Value<QString>& symbol, const Value<QString>& toolTip,
         .hoverBackground(Theme::white(0.10));
 }
 
+View FocusRing(const View& content, const Value<bool>& focused)
+{
+    const auto color = [](bool isFocused) { return isFocused ? Theme::accent : Theme::clear; };
+    return Layers{content}.padding(3).radius(9).border(focused.map(color), 2);
+}
+
 Button withMenu(const Button& button, const Value<MenuItems>& items)
 {
     return button.onClick([element = button.element(), items] {

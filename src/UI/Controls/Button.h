@@ -49,6 +49,9 @@ Button PlainButton(const View& label, Action action);
 /// A symbol alone, which brightens under the pointer. The tooltip is also its name.
 Button SymbolButton(const Value<QString>& symbol, const Value<QString>& toolTip, Action action);
 
+/// `content` with room for a ring around it, for a panel that moves the keyboard between its buttons itself.
+View FocusRing(const View& content, const Value<bool>& focused);
+
 /// Makes `button` open a menu below itself.
 Button withMenu(const Button& button, const Value<MenuItems>& items);
 /// A button with a chevron that opens a menu.

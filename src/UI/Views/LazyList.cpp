@@ -2,6 +2,8 @@
 
 #include "UI/Views/Scroll.h"
 
+#include <QTimer>
+
 namespace orv {
 namespace {
 
@@ -29,24 +31,75 @@ private:
 
     void followList()
     {
-        if (const quint64 revision = m_list.revision(); std::exchange(m_revision, revision) != revision) {
-            clear();
-            m_builtHeight = 0;
-            m_selection = -1;
-            m_count = m_list.count();
-            m_scroll->scrollToStart();
-        }
+        const bool hasNewKeys = m_list.keys && followKeys();
+        if (m_list.revision)
+            followRevision();
 
         const int selection = m_list.selection ? m_list.selection() : -1;
         while (built() < m_count && (built() <= selection || m_builtHeight < m_scroll->bar().value() + lookAhead)) {
-            add(m_list.row(built()));
-            m_builtHeight += items().back()->measure().height() + m_list.spacing;
+            Element* row = m_list.row(built()).element();
+            add(row);
+            m_rows.push_back(row);
+            m_builtHeight += pitchOf(*row);
+            if (hasNewKeys && isAnimated()) {
+                row->animateFrom(Track::Opacity, 0, 1, m_list.motion);
+                row->animateFrom(Track::OffsetY, -pitchOf(*row), 0, m_list.motion);
+            }
         }
         if (std::exchange(m_selection, selection) != selection && selection >= 0 && selection < built())
-            m_scroll->reveal(*items()[selection]);
+            m_scroll->reveal(*m_rows[selection]);
     }
 
-    [[nodiscard]] int built() const { return static_cast<int>(items().size()); }
+    void followRevision()
+    {
+        if (const quint64 revision = m_list.revision(); std::exchange(m_revision, revision) == revision)
+            return;
+        clear();
+        m_rows.clear();
+        m_builtHeight = 0;
+        m_selection = -1;
+        m_count = m_list.count();
+        m_scroll->scrollToStart();
+    }
+
+    /// Dismisses the rows whose keys have gone, and tells whether the list has grown.
+    bool followKeys()
+    {
+        const QStringList before = std::exchange(m_keys, m_list.keys());
+        const std::vector<Element*> rows = std::exchange(m_rows, {});
+        for (size_t index = 0; index < rows.size(); ++index) {
+            if (built() < m_keys.size() && m_keys[built()] == before[index])
+                m_rows.push_back(rows[index]);
+            else
+                dismiss(rows[index]);
+        }
+        m_count = static_cast<int>(m_keys.size());
+        return m_keys.size() > before.size();
+    }
+
+    void dismiss(Element* row)
+    {
+        m_builtHeight -= pitchOf(*row);
+        if (!isAnimated()) {
+            remove(row);
+            return;
+        }
+        row->freeze();
+        row->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->animate(Track::Opacity, 0, m_list.motion);
+        row->animate(Track::OffsetX, row->width(), m_list.motion);
+        QTimer::singleShot(180, row, [this, row] {
+            for (Element* other : items()) {
+                if (other->y() > row->y())
+                    other->animateFrom(Track::OffsetY, pitchOf(*row), 0, m_list.motion);
+            }
+            remove(row);
+        });
+    }
+
+    [[nodiscard]] bool isAnimated() const { return isVisible() && !m_list.motion.isImmediate() && !reducesMotion(); }
+    [[nodiscard]] int pitchOf(const Element& row) const { return row.measure().height() + m_list.spacing; }
+    [[nodiscard]] int built() const { return static_cast<int>(m_rows.size()); }
 
     [[nodiscard]] QSize contentSize(int maxWidth) const override
     {
@@ -60,6 +113,8 @@ private:
     LazyList m_list;
     ScrollElement* m_scroll = nullptr;
     std::optional<quint64> m_revision;
+    QStringList m_keys;
+    std::vector<Element*> m_rows; ///< Without those that are on their way out.
     int m_count = 0;
     int m_builtHeight = 0;
     int m_selection = -1;

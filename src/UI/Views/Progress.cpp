@@ -36,26 +36,27 @@ class SpinnerElement : public Element {
 
 class ProgressElement : public Element {
 public:
-    explicit ProgressElement(const Value<double>& fraction)
+    ProgressElement(const Value<double>& fraction, Motion motion)
     {
-        follow(fraction, [this](double now) {
-            now = std::clamp(now, 0.0, 1.0);
-            if (std::exchange(m_fraction, now) != now)
-                update();
+        follow(fraction, [this, motion](double now) {
+            m_fraction.animateTo(std::clamp(now, 0.0, 1.0), isVisible() ? motion : Motion());
         });
     }
 
 private:
     void paintContent(QPainter& painter, const QRect& rect) override
     {
-        const QSizeF filled(std::max(rect.width() * m_fraction, 4.0), rect.height());
+        const QSizeF filled(std::max(rect.width() * m_fraction.value(), 4.0), rect.height());
         fillRounded(painter, QRectF(rect.topLeft(), filled), capsule, foreground());
     }
 
     [[nodiscard]] QAccessible::Role accessibleRole() const override { return QAccessible::ProgressBar; }
-    [[nodiscard]] QString accessibleValue() const override { return QString::number(qRound(m_fraction * 100)) + '%'; }
+    [[nodiscard]] QString accessibleValue() const override
+    {
+        return QString::number(qRound(m_fraction.target() * 100)) + '%';
+    }
 
-    double m_fraction = 0;
+    Animated m_fraction{0, [this] { update(); }};
 };
 
 } // namespace
@@ -65,9 +66,9 @@ View Spinner(int size)
     return View(new SpinnerElement).size(size, size).color(Theme::white(0.8)).named("Working");
 }
 
-View ProgressBar(const Value<double>& fraction)
+View ProgressBar(const Value<double>& fraction, Motion motion)
 {
-    return View(new ProgressElement(fraction))
+    return View(new ProgressElement(fraction, motion))
         .fillWidth()
         .height(6)
         .radius(capsule)

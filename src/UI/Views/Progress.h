@@ -8,6 +8,6 @@ namespace orv {
 View Spinner(int size = 16);
 
 /// A capsule, filled from the left to `fraction` in the inherited colour: the accent, unless `color` says otherwise.
-View ProgressBar(const Value<double>& fraction);
+View ProgressBar(const Value<double>& fraction, Motion motion = {});
 
 } // namespace orv

@@ -1,0 +1,150 @@
+#include "Support/EndToEnd.h"
+
+#include "Core/Service/ClipboardImage.h"
+#include "Support/StandInService.h"
+
+namespace orv {
+namespace {
+
+constexpr auto link = "https://files.invalid/i/7f3a";
+constexpr auto overlay = "Select a Region";
+
+/// No two neighbouring pixels are alike, so a picture that is shifted, scaled or dimmed differs from it.
+QImage pattern(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7, y * 13, x / 256 * 40 + y / 256 * 9 + 60));
+    }
+    return image;
+}
+
+struct ImageToURL : EndToEndTest {
+    StandInService server;
+    /// With bytes after its end, which would not survive being decoded and encoded again.
+    const QByteArray png = *encodedAsPNG(pattern({300, 200})) + "trailer";
+
+    explicit ImageToURL(const DesktopOptions& options = {})
+        : EndToEndTest(options)
+    {
+        app.environment.insert(server.settings());
+        server.answer("/v1/images", CannedReply::json({{"url", link}}));
+    }
+
+    void pointAt(const QUrl& endpoint)
+    {
+        app.seed("Uplink/config.json", R"({"token":"own-token","endpoint":")" + endpoint.toEncoded() + "\"}");
+    }
+};
+
+TEST_F(ImageToURL, ACopiedImageBecomesALink)
+{
+    app.start();
+    desktop.setClipboard(png, "image/png");
+    desktop.press("ctrl+alt+u");
+
+    EXPECT_TRUE(desktop.clipboardHolds(link));
+    EXPECT_TRUE(app.sees("Link copied to clipboard"));
+    const ReceivedRequest request = server.awaitRequest("/v1/images");
+    EXPECT_EQ(request.parts(), (QList<ReceivedRequest::Part>{{"file", "clipboard.png", "image/png", png}}));
+    EXPECT_EQ(request.header("Authorization"), "Bearer stand-in-service-token");
+}
+
+TEST_F(ImageToURL, AFailureIsExplainedAndLeavesTheClipboardAlone)
+{
+    const StandInService untrusted(StandInService::Scheme::Https);
+    server.answer("/full", {.status = 507, .body = "No room"});
+    app.environment.remove("ORV_UPLOAD_HOST");
+    app.start();
+    desktop.setClipboard(png, "image/png");
+
+    desktop.press("ctrl+alt+u");
+    EXPECT_TRUE(app.sees("No service is set: set ORV_UPLOAD_HOST."));
+
+    const std::pair<QUrl, QString> cases[] = {
+        {server.url("/full"), "Upload failed (HTTP 507) No room"},
+        {untrusted.url("/"), "No trusted connection to 127.0.0.1"},
+        {StandInService().url("/"), "Could not connect to 127.0.0.1."},
+    };
+    for (const auto& [endpoint, message] : cases) {
+        pointAt(endpoint);
+        desktop.press("ctrl+alt+u");
+        EXPECT_TRUE(app.sees(message));
+    }
+    EXPECT_EQ(desktop.clipboard("image/png"), png);
+    EXPECT_EQ(untrusted.bytesReceived(), 0);
+    EXPECT_FALSE(app.log().contains("own-token"));
+}
+
+// This one takes the whole minute that a request is given.
+TEST_F(ImageToURL, AStalledServerTimesOut)
+{
+    server.answer("/v1/images", CannedReply::json({{"url", link}}).stalled());
+    app.start();
+    desktop.setClipboard(png, "image/png");
+    desktop.press("ctrl+alt+u");
+    EXPECT_TRUE(app.sees("Uploading image…"));
+
+    ASSERT_TRUE(eventually([&] { return server.abandonedCount() == 1; }, 120s));
+    EXPECT_TRUE(app.sees("The request timed out."));
+    EXPECT_EQ(desktop.clipboard("image/png"), png);
+}
+
+struct Setup {
+    const char* name;
+    double scale;
+    bool hasCompositor;
+};
+
+struct RegionToURL : ImageToURL, testing::WithParamInterface<Setup> {
+    RegionToURL()
+        : ImageToURL({.size = {800, 600}, .scale = GetParam().scale})
+    {
+    }
+};
+
+TEST_P(RegionToURL, HasExactlyTheDraggedPixels)
+{
+    const QImage wallpaper = pattern(desktop.display().bounds().size());
+    desktop.setWallpaper(wallpaper);
+    if (GetParam().hasCompositor)
+        desktop.startCompositor();
+    app.seed("Uplink/settings.json", R"({"source":"liveSelection"})");
+    app.start();
+
+    desktop.press("ctrl+alt+u");
+    desktop.waitForWindow(overlay);
+    desktop.drag({50, 50}, {53, 200});
+    desktop.drag({402, 351}, {101, 150});
+
+    const ReceivedRequest::Part sent = server.awaitRequest("/v1/images").part("file");
+    EXPECT_EQ(sent.filename, "selection.png");
+    EXPECT_EQ(QImage::fromData(sent.data, "png").convertToFormat(QImage::Format_RGB32),
+              wallpaper.copy(101, 150, 301, 201));
+    EXPECT_TRUE(desktop.clipboardHolds(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RegionToURL,
+                         testing::Values(Setup{"Plain", 1, false}, Setup{"Composited", 1, true},
+                                         Setup{"PlainAtScale2", 2, false}, Setup{"CompositedAtScale2", 2, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ImageToURL, EscapeEndsASelectionAndHandsTheKeyboardBack)
+{
+    Terminal terminal(desktop);
+    app.seed("Uplink/settings.json", R"({"source":"liveSelection"})");
+    app.start();
+
+    desktop.press("ctrl+alt+u");
+    desktop.waitForWindow(overlay);
+    desktop.press("Escape");
+    desktop.waitForWindowToClose(overlay);
+    terminal.waitForFocus();
+    desktop.type("back");
+    EXPECT_TRUE(terminal.receives("back"));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+} // namespace
+} // namespace orv
