@@ -12,12 +12,8 @@ namespace orv {
 QList<ToolItem> makeAllTools()
 {
     return {
-        new FrequentCLIsTool,
-        new UplinkTool,
-        new BulkUploadTool,
-        new KavoHistoryTool,
-        new InjectMDTool,
-        new OpenProjectTool,
+        new FrequentCLIsTool, new UplinkTool,   new BulkUploadTool,
+        new KavoHistoryTool,  new InjectMDTool, new OpenProjectTool,
     };
 }
 

@@ -135,11 +135,12 @@ TEST_F(FileDrop, EscapeAbortsASlowUploadAndQuittingLeavesNoArchive)
 TEST_F(FileDrop, ReopensWhereItWasMoved)
 {
     app.start();
-    const QPoint centre = open();
+    const QPoint step(160, 80);
+    const QPoint moved = open() + step;
     const QPoint title = app.locate(Named("File Drop").role("label"));
-    desktop.drag(title, title + QPoint(160, 80));
-    const QPoint moved = desktop.waitForWindow("File Drop").area.center();
-    EXPECT_GT((moved - centre).manhattanLength(), 100);
+    desktop.drag(title, title + step);
+    waitUntil("it has followed the pointer",
+              [&] { return desktop.window("File Drop").value().area.center() == moved; });
 
     desktop.press("ctrl+alt+l");
     desktop.waitForWindowToClose("File Drop");

@@ -32,6 +32,13 @@ struct ImageToURL : EndToEndTest {
         server.answer("/v1/images", CannedReply::json({{"url", link}}));
     }
 
+    QImage receivedPicture(int index = 0) const
+    {
+        const ReceivedRequest::Part sent = server.awaitRequest("/v1/images", index).part("file");
+        EXPECT_EQ(sent.filename, "selection.png");
+        return QImage::fromData(sent.data, "png").convertToFormat(QImage::Format_RGB32);
+    }
+
     void pointAt(const QUrl& endpoint)
     {
         app.seed("Uplink/config.json", R"({"token":"own-token","endpoint":")" + endpoint.toEncoded() + "\"}");
@@ -77,6 +84,24 @@ TEST_F(ImageToURL, AFailureIsExplainedAndLeavesTheClipboardAlone)
     EXPECT_FALSE(app.log().contains("own-token"));
 }
 
+TEST_F(ImageToURL, TestConnectionSendsARealRequestAndCopiesNothing)
+{
+    server.answerInTurn("/v1/images", {CannedReply{.status = 401, .body = "Who?"}.stalled(), {.body = link}});
+    app.start();
+    desktop.setClipboard("before");
+    desktop.press("ctrl+alt+t");
+    app.click(Named("Image to URL").exactly());
+
+    app.click("Test Connection");
+    EXPECT_EQ(server.awaitRequest("/v1/images").part("file").filename, "uplink-test.png");
+    EXPECT_TRUE(app.sees("Testing…"));
+    server.release();
+    EXPECT_TRUE(app.sees("Upload failed (HTTP 401) Who?"));
+    app.click("Test Connection");
+    EXPECT_TRUE(app.sees("✓ Connected"));
+    EXPECT_EQ(desktop.clipboard(), "before");
+}
+
 // This one takes the whole minute that a request is given.
 TEST_F(ImageToURL, AStalledServerTimesOut)
 {
@@ -118,10 +143,7 @@ TEST_P(RegionToURL, HasExactlyTheDraggedPixels)
     desktop.drag({50, 50}, {53, 200});
     desktop.drag({402, 351}, {101, 150});
 
-    const ReceivedRequest::Part sent = server.awaitRequest("/v1/images").part("file");
-    EXPECT_EQ(sent.filename, "selection.png");
-    EXPECT_EQ(QImage::fromData(sent.data, "png").convertToFormat(QImage::Format_RGB32),
-              wallpaper.copy(101, 150, 301, 201));
+    EXPECT_EQ(receivedPicture(), wallpaper.copy(101, 150, 301, 201));
     EXPECT_TRUE(desktop.clipboardHolds(link));
 }
 
@@ -129,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(, RegionToURL,
                          testing::Values(Setup{"Plain", 1, false}, Setup{"Composited", 1, true},
                                          Setup{"PlainAtScale2", 2, false}, Setup{"CompositedAtScale2", 2, true}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(ImageToURL, ADragIsClippedToTheMonitorOnWhichItBegan)
+{
+    desktop.run({"xrandr", "--setmonitor", "left", "800/200x900/200+0+0", "screen"});
+    desktop.run({"xrandr", "--setmonitor", "right", "640/160x700/160+800+200", "none"});
+    const QImage wallpaper = pattern(desktop.display().bounds().size());
+    desktop.setWallpaper(wallpaper);
+    app.seed("Uplink/settings.json", R"({"source":"liveSelection"})");
+    app.start();
+
+    for (const int round : {0, 1}) {
+        if (round == 1)
+            desktop.startCompositor();
+        desktop.press("ctrl+alt+u");
+        waitUntil("the second monitor is dimmed", [&] {
+            return desktop.pixel({1400, 850}) != wallpaper.pixelColor(1400, 850);
+        });
+        desktop.drag({1000, 500}, {600, 320});
+        EXPECT_EQ(receivedPicture(round), wallpaper.copy(800, 320, 200, 180));
+    }
+}
 
 TEST_F(ImageToURL, EscapeEndsASelectionAndHandsTheKeyboardBack)
 {

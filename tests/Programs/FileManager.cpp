@@ -27,6 +27,8 @@ class FileManager : public QWidget {
             if (action != Qt::IgnoreAction)
                 std::puts("welcome");
         });
+        // The target fetches the data after `exec` has returned, and Qt keeps the drag until then.
+        QObject::connect(drag, &QObject::destroyed, this, [] { std::puts("over"); });
         // Like a real one, it would rather move the files: a target that lets it has lost them.
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
         std::puts(action == Qt::CopyAction       ? "ended: copied"

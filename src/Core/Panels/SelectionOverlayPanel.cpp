@@ -57,34 +57,35 @@ SelectionOverlayPanel::SelectionOverlayPanel(QScreen* screen, QString label, QSt
     });
 }
 
+// Qt rounds an event's `position` to whole logical pixels; `scenePosition` keeps the device's own.
 void SelectionOverlayPanel::enterEvent(QEnterEvent* event)
 {
-    movePill(event->position());
+    movePill(event->scenePosition());
 }
 
 void SelectionOverlayPanel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_startPoint = event->position();
+    m_startPoint = event->scenePosition();
     dragTo(m_startPoint);
     setPillHidden(true);
 }
 
 void SelectionOverlayPanel::mouseMoveEvent(QMouseEvent* event)
 {
-    m_selection ? dragTo(event->position()) : movePill(event->position());
+    m_selection ? dragTo(event->scenePosition()) : movePill(event->position());
 }
 
 void SelectionOverlayPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !m_selection)
         return;
-    dragTo(event->position());
+    dragTo(event->scenePosition());
     if (m_selection->width() > shortestSide && m_selection->height() > shortestSide) {
         onSelect(*m_selection);
     } else {
-        movePill(event->position());
+        movePill(event->scenePosition());
         setPillHidden(false);
     }
     setSelection(std::nullopt);

@@ -29,6 +29,7 @@ View EmptyDropZone(const Value<bool>& isTargeted)
     const Column invitation{
         Symbol("arrow.down.doc.fill")
             .fontSize(44)
+            .margin({0, 0, 0, 4})
             .color(either(isTargeted, Theme::accent, Theme::tertiary))
             .scale(either(isTargeted, 1.18, 1.0), bounce)
             .offsetY(either(isTargeted, 4.0, 0.0), bounce),
@@ -40,7 +41,7 @@ View EmptyDropZone(const Value<bool>& isTargeted)
             .tertiary()
             .wrapping()
             .centered()
-            .padding(40, 0),
+            .maxWidth(300),
     };
     return Layers{
         DashedBorder(Theme::white(0.15)).opacity(either(isTargeted, 0.0, 1.0), bounce),

@@ -17,7 +17,12 @@ public:
     }
 
 private:
-    void dragEnterEvent(QDragEnterEvent* event) override { setTargeted(answer(*event)); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        // Asked once, because every look at the data waits for the other application.
+        m_isAcceptable = m_target.accepts(*event->mimeData());
+        setTargeted(answer(*event));
+    }
     void dragMoveEvent(QDragMoveEvent* event) override { answer(*event); }
     void dragLeaveEvent(QDragLeaveEvent*) override { setTargeted(false); }
 
@@ -31,7 +36,7 @@ private:
     /// Agreeing to a proposed move would have the file manager delete the original.
     bool answer(QDropEvent& event) const
     {
-        const bool accepts = event.possibleActions().testFlag(Qt::CopyAction) && m_target.accepts(*event.mimeData());
+        const bool accepts = event.possibleActions().testFlag(Qt::CopyAction) && m_isAcceptable;
         event.setDropAction(Qt::CopyAction);
         event.setAccepted(accepts);
         return accepts;
@@ -44,6 +49,7 @@ private:
     }
 
     DropTarget m_target;
+    bool m_isAcceptable = false;
 };
 
 } // namespace

@@ -52,7 +52,7 @@ bool FileManager::dropIsRefused()
 QByteArray FileManager::letGo()
 {
     m_desktop.mouseUp();
-    waitUntil("the drag ends", [&] { return m_process.output().sliced(m_outputBeforeDrag).contains("ended"); });
+    waitUntil("the drag ends", [&] { return m_process.output().sliced(m_outputBeforeDrag).contains("over"); });
     return m_process.output().sliced(m_outputBeforeDrag);
 }
 
