@@ -51,6 +51,9 @@ QFont font(int size, QFont::Weight weight, Design design)
     // Coloured fringes would show on translucent and scaled surfaces, and full hinting distorts Inter's spacing.
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    // Code must read as it was typed, and shaping would join "-->" or "!=" into one sign.
+    if (design == Design::Monospaced)
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     return font;
 }
 

@@ -71,8 +71,9 @@ TEST_F(ProjectScene, KavoHistory)
     app.find("Resume command copied");
     capture("kavo-history-copied");
 
+    app.restart();
     openPage("Kavo History");
-    capture("kavo-history-settings", "Settings");
+    capture("kavo-history-settings");
 }
 
 TEST_F(ProjectScene, OpenProject)
@@ -94,10 +95,11 @@ TEST_F(ProjectScene, OpenProject)
     app.click("Opens with");
     app.find("Only available");
     capture("open-project-settings-editor");
+    app.restart();
     open("ctrl+alt+o", "Open Project", "storefront");
     desktop.press("Return");
     app.find("Couldn’t open");
-    capture("open-project-failed", "Toast");
+    capture("open-project-failed");
 }
 
 TEST_F(ProjectScene, OpenProjectWithAnAgent)
@@ -111,9 +113,10 @@ TEST_F(ProjectScene, OpenProjectWithAnAgent)
     app.click("Start a coding agent");
     app.click("YOLO — skip");
     capture("open-project-settings-agent");
+    app.restart();
     open("ctrl+alt+o", "Open Project", "storefront");
     desktop.press("Up");
-    capture("open-project-agent", "Open Project");
+    capture("open-project-agent");
 }
 
 TEST_F(ProjectScene, InjectMD)

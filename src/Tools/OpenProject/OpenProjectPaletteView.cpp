@@ -32,7 +32,7 @@ View OpensWithButton(const OpenProjectPaletteModel& model, const Action& onOpenS
         Symbol("gearshape.fill"),
     };
     return PlainButton(label.spacing(5), onOpenSettings)
-        .maxWidth(420)
+        .maxWidth(440)
         .toolTip("The command used to open a project — click to change it in Settings");
 }
 

@@ -35,7 +35,7 @@ Section OpenWithSection(OpenProjectSettings& settings)
     return Section{
         CommandField("Command", binding(settings, &Choices::command), "Presets", OpenProjectSettings::presets()),
         Note("`%path` is replaced with the project folder. Runs in your login shell, so `code`, `cursor`, `wezterm`, "
-             "`xdg-open` all work.")
+             "`xdg-\u2060open` all work.")
             .inlineCode(),
     }
         .header("Open with");

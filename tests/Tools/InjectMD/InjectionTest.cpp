@@ -1,6 +1,9 @@
-#include "Tools/InjectMD/InjectionTarget.h"
+#include "Tools/InjectMD/Injection.h"
 
+#include "Core/Panels/ToastController.h"
+#include "Support/Fakes.h"
 #include "Support/Testing.h"
+#include "Tools/InjectMD/InjectionTarget.h"
 
 namespace orv {
 namespace {
@@ -11,6 +14,17 @@ struct Injection : testing::Test {
 
     void SetUp() override { ASSERT_TRUE(home.mkpath("project/docs")); }
 };
+
+TEST_F(Injection, EndsInAToastThatRevealsTheFile)
+{
+    await(inject({.fileName = "AGENTS.md", .text = "text"}, project.path()));
+
+    const std::optional<ToastContent> toast = ToastController::shared().current();
+    ASSERT_TRUE(toast && toast->onTap);
+    EXPECT_EQ(toast->detail, "~/project/AGENTS.md");
+    toast->onTap();
+    EXPECT_EQ(FakeDesktop::shared().workspace.revealed, QStringList{project.filePath("AGENTS.md")});
+}
 
 TEST_F(Injection, ReplacesALinkAndNeverWhatItLeadsTo)
 {
