@@ -5,8 +5,35 @@
 #include "UI/Windows/Glass.h"
 
 #include <QScreen>
+#include <QWindow>
 
 namespace orv {
+namespace {
+
+/// Keeps a key that is still held from the step before from answering the question.
+///
+/// X11 repeats a key as a release and a press of the same time, and Qt 6.4 recognises the pair only when both arrive
+/// in one read.
+class HeldKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        const std::pair stroke(key.key(), key.timestamp());
+        if (event->type() == QEvent::KeyRelease)
+            m_lastRelease = stroke;
+        return key.isAutoRepeat() || (event->type() == QEvent::KeyPress && stroke == m_lastRelease);
+    }
+
+    std::pair<int, quint64> m_lastRelease;
+};
+
+} // namespace
 
 void Alert::show(QWidget* owner) const
 {
@@ -53,10 +80,7 @@ void Alert::show(QWidget* owner) const
         {Qt::Key_Return, Modifier::Any, choose(answers.first())},
         {Qt::Key_Escape, Modifier::Any, choose(answers.last())},
     };
-    // A key that is still held from the step before must not answer the question.
-    View(content.element()->parentElement()).onKey([keys](const QKeyEvent& event) {
-        return !event.isAutoRepeat() && keys.handle(event);
-    });
+    View(content.element()->parentElement()).onKey([keys](const QKeyEvent& event) { return keys.handle(event); });
 
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
@@ -64,6 +88,7 @@ void Alert::show(QWidget* owner) const
     const QRect over = owner ? owner->window()->geometry() : activeScreen().availableGeometry();
     window->move(aligned(window->size(), over, Qt::AlignCenter).topLeft());
     window->present();
+    window->windowHandle()->installEventFilter(new HeldKeyFilter(window));
 }
 
 } // namespace orv

@@ -5,6 +5,8 @@
 #include "Support/Testing.h"
 #include "Tools/InjectMD/InjectionTarget.h"
 
+#include <QWindow>
+
 namespace orv {
 namespace {
 
@@ -24,6 +26,28 @@ TEST_F(Injection, EndsInAToastThatRevealsTheFile)
     EXPECT_EQ(toast->detail, "~/project/AGENTS.md");
     toast->onTap();
     EXPECT_EQ(FakeDesktop::shared().workspace.revealed, QStringList{project.filePath("AGENTS.md")});
+}
+
+TEST_F(Injection, IsNotConfirmedByAReturnThatIsStillHeld)
+{
+    writeFile(project.filePath("AGENTS.md"), "mine");
+    await(inject({.fileName = "AGENTS.md", .text = "text"}, project.path()));
+    ASSERT_TRUE(eventually([] { return QApplication::activeWindow() != nullptr; }));
+    const QPointer alert = QApplication::activeWindow();
+    const auto send = [&](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(alert->windowHandle(), &event);
+    };
+
+    send(QEvent::KeyRelease, 1000);
+    send(QEvent::KeyPress, 1000);
+    ASSERT_TRUE(alert->isVisible());
+
+    send(QEvent::KeyRelease, 1020);
+    send(QEvent::KeyPress, 1500);
+    EXPECT_TRUE(eventually([] { return ToastController::shared().current().has_value(); }));
+    EXPECT_EQ(contentsOf(project.filePath("AGENTS.md")), "text");
 }
 
 TEST_F(Injection, ReplacesALinkAndNeverWhatItLeadsTo)
