@@ -24,12 +24,8 @@ endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 if(ORV_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-endif()
-
-if(ORV_FUZZ)
-    add_compile_options(-fsanitize-coverage=trace-pc -fsanitize=float-cast-overflow)
 endif()
 
 find_program(CCACHE ccache)
