@@ -13,6 +13,8 @@ struct SubmissionSnip {
     QUuid id;
     QByteArray png;
     QImage thumbnail; ///< Null when the bytes do not decode.
+
+    bool operator==(const SubmissionSnip& other) const { return id == other.id; }
 };
 
 /// A draft, and its way to the service.

@@ -1,8 +1,8 @@
 #include "Tools/Shared/Submission/SubmissionModel.h"
 
 #include "Support/ServiceFixture.h"
-#include "Tools/Feedback/FeedbackForm.h"
-#include "Tools/SuggestTool/SuggestForm.h"
+#include "Tools/Feedback/FeedbackTool.h"
+#include "Tools/SuggestTool/SuggestTool.h"
 
 namespace orv {
 namespace {
@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 struct SubmissionModelTest : ServiceFixture {
     static constexpr auto path = "/v1/feedback";
-    SubmissionModel model{feedbackForm(), service};
+    SubmissionModel model{FeedbackTool().form(), service};
 
     static QStringList partsOf(const ReceivedRequest& request)
     {
@@ -47,7 +47,7 @@ TEST_F(SubmissionModelTest, SendsTheTrimmedTextAndTheSnipsThatAreLeft)
 
 TEST_F(SubmissionModelTest, ASuggestionHasItsOwnAddressAndNoCategory)
 {
-    SubmissionModel suggestion(suggestForm(), service);
+    SubmissionModel suggestion(SuggestTool().form(), service);
     suggestion.setMessage("A timer");
     await(suggestion.submit());
     EXPECT_THAT(partsOf(server.awaitRequest("/v1/tool-suggestions")),

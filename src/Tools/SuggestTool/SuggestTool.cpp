@@ -1,8 +1,9 @@
-#include "Tools/SuggestTool/SuggestForm.h"
+#include "Tools/SuggestTool/SuggestTool.h"
 
 #include "UI/Theme.h"
 
 namespace orv {
+namespace {
 
 SubmissionForm suggestForm()
 {
@@ -23,6 +24,13 @@ SubmissionForm suggestForm()
         .howToSend = "Describe the tool you wish existed and press Ctrl+↩ to send it straight to Olvek.",
         .whySnips = "to show exactly what you mean.",
     };
+}
+
+} // namespace
+
+SuggestTool::SuggestTool()
+    : SubmissionTool({.id = "suggest-tool", .name = "Suggest a Tool", .icon = "lightbulb.fill", .defaultHotkey = Hotkey::controlAlt("F"), .requiresNetwork = true}, suggestForm())
+{
 }
 
 } // namespace orv

@@ -1,8 +1,9 @@
-#include "Tools/Feedback/FeedbackForm.h"
+#include "Tools/Feedback/FeedbackTool.h"
 
 #include "UI/Theme.h"
 
 namespace orv {
+namespace {
 
 SubmissionForm feedbackForm()
 {
@@ -28,6 +29,13 @@ SubmissionForm feedbackForm()
         .howToSend = "Report a bug, share feedback, or ask a question — Ctrl+↩ sends it straight to Olvek.",
         .whySnips = "to show exactly what you saw.",
     };
+}
+
+} // namespace
+
+FeedbackTool::FeedbackTool()
+    : SubmissionTool({.id = "feedback", .name = "Feedback", .icon = "ladybug.fill", .defaultHotkey = Hotkey::controlAlt("B"), .requiresNetwork = true}, feedbackForm())
+{
 }
 
 } // namespace orv
