@@ -1,10 +1,13 @@
 #include "App/AllTools.h"
 
+#include "Tools/Boilerplates/BoilerplatesTool.h"
 #include "Tools/BulkUpload/BulkUploadTool.h"
+#include "Tools/Feedback/FeedbackTool.h"
 #include "Tools/FrequentCLIs/FrequentCLIsTool.h"
 #include "Tools/InjectMD/InjectMDTool.h"
 #include "Tools/KavoHistory/KavoHistoryTool.h"
 #include "Tools/OpenProject/OpenProjectTool.h"
+#include "Tools/SuggestTool/SuggestTool.h"
 #include "Tools/Uplink/UplinkTool.h"
 
 namespace orv {
@@ -12,8 +15,15 @@ namespace orv {
 QList<ToolItem> makeAllTools()
 {
     return {
-        new FrequentCLIsTool, new UplinkTool,   new BulkUploadTool,
-        new KavoHistoryTool,  new InjectMDTool, new OpenProjectTool,
+        new FrequentCLIsTool,
+        new UplinkTool,
+        new BulkUploadTool,
+        new KavoHistoryTool,
+        new InjectMDTool,
+        new OpenProjectTool,
+        new BoilerplatesTool,
+        new SuggestTool,
+        new FeedbackTool,
     };
 }
 

@@ -38,7 +38,7 @@ View grid(BoilerplatesPanelController& panel, const QList<Boilerplate>& boilerpl
     Views tiles;
     for (const Boilerplate& boilerplate : boilerplates)
         tiles.push_back(BoilerplateTile(panel, boilerplate, static_cast<int>(tiles.size())));
-    return ChooserGrid(BoilerplatesModel::columns, tiles);
+    return Scroll(Grid(BoilerplatesModel::columns, tiles, 14, 14).padding(16, 8)).growingTo(444).withoutIndicator();
 }
 
 View chooser(BoilerplatesPanelController& panel)

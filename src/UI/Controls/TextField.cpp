@@ -210,6 +210,11 @@ TextEditor::TextEditor(const Value<QString>& placeholder, const Binding<QString>
         fillHeight().padding(10, 8).radius(10);
 }
 
+TextEditor TextEditor::typesTabs() const
+{
+    return with([](FieldElement& field) { field.findChild<QPlainTextEdit*>()->setTabChangesFocus(false); });
+}
+
 Row SearchField(const TextField& field, const Binding<QString>& text)
 {
     return Row{

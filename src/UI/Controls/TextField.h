@@ -62,6 +62,9 @@ struct TextField : FieldOf<TextField> {
 /// many lines.
 struct TextEditor : FieldOf<TextEditor> {
     TextEditor(const Value<QString>& placeholder, const Binding<QString>& text, std::optional<int> growsTo = {});
+
+    /// Tab is typed, where it would move the keyboard on.
+    TextEditor typesTabs() const;
 };
 
 /// A magnifying glass, a plain field and a button that clears it.

@@ -69,7 +69,7 @@ int ScrollElement::leastContentWidth() const
 
 Qt::Orientations ScrollElement::contentFills() const
 {
-    return isVertical() ? Qt::Horizontal | Qt::Vertical : Qt::Horizontal;
+    return isVertical() && !m_fitsContent ? Qt::Horizontal | Qt::Vertical : Qt::Horizontal;
 }
 
 void ScrollElement::layoutContent(const QRect& rect)

@@ -21,6 +21,7 @@ public:
     void scrollToEnd(Motion motion = {}) { reveal(*m_content, Anchor::End, motion); }
     void scrollToStart();
     void hideIndicator();
+    void fitContent() { m_fitsContent = true; }
 
     [[nodiscard]] QScrollBar& bar() const { return *m_bar; }
 
@@ -48,12 +49,18 @@ private:
     Request m_request;
     Animated m_glide;
     bool m_showsIndicator = true;
+    bool m_fitsContent = false;
 };
 
 /// Fills the room that it is given; where its container sizes to fit, it is as long as its content, up to `maxHeight`.
 struct Scroll : ViewOf<Scroll, ScrollElement> {
     explicit Scroll(const View& content, Qt::Orientation axis = Qt::Vertical);
 
+    /// As tall as its content, up to `height`, however much room there is.
+    Scroll growingTo(int height) const
+    {
+        return maxHeight(height).with([](ScrollElement& scroll) { scroll.fitContent(); });
+    }
     Scroll withoutIndicator() const
     {
         return with([](ScrollElement& scroll) { scroll.hideIndicator(); });

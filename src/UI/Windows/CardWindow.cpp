@@ -90,7 +90,7 @@ void CardWindow::placeContent()
 
     QList<FloatingPiece> floating;
     for (const FloatingGlassElement* glass : m_surface->findChildren<FloatingGlassElement*>()) {
-        if (glass->isVisibleTo(m_surface))
+        if (glass->isVisibleTo(m_surface) && !glass->outline().isEmpty())
             floating.append({glass->outline().toRect(), qRound(glass->look().radius)});
     }
     if (std::exchange(m_floating, floating) == floating)

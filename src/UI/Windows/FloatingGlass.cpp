@@ -2,7 +2,10 @@
 
 #include "UI/Shapes.h"
 #include "UI/TransformEffect.h"
+#include "UI/Views/Scroll.h"
 #include "UI/Windows/Glass.h"
+
+#include <QScrollBar>
 
 namespace orv {
 
@@ -27,7 +30,14 @@ QRectF FloatingGlassElement::outline() const
     const QRectF resting(mapTo(window(), QPoint()), size());
     QRectF drawn(QPointF(), resting.size() * scale());
     drawn.moveCenter(resting.center());
-    return drawn;
+    const ScrollElement* scroll = ScrollElement::enclosing(*this);
+    return scroll ? drawn & QRectF(scroll->mapTo(window(), QPoint()), scroll->size()) : drawn;
+}
+
+void FloatingGlassElement::showEvent(QShowEvent*)
+{
+    if (const ScrollElement* scroll = ScrollElement::enclosing(*this); scroll && !m_scrolling)
+        m_scrolling = connect(&scroll->bar(), &QScrollBar::valueChanged, this, [this] { invalidateLayout(); });
 }
 
 QAccessible::State FloatingGlassElement::accessibleState() const

@@ -14,15 +14,17 @@ public:
     /// A selected piece is tinted, outlined and a little larger. Its parents must leave it the room.
     void setSelected(bool selected);
 
-    /// Where it is drawn now, in its window's coordinates.
+    /// Where it is drawn now, in its window's coordinates; empty when it is scrolled out of view.
     [[nodiscard]] QRectF outline() const;
     [[nodiscard]] QAccessible::State accessibleState() const override;
 
 private:
+    void showEvent(QShowEvent*) override;
     void paintContent(QPainter& painter, const QRect& rect) override;
     [[nodiscard]] double scale() const;
 
     Animated m_selected;
+    QMetaObject::Connection m_scrolling;
 };
 
 struct FloatingGlass : ViewOf<FloatingGlass, FloatingGlassElement> {
