@@ -15,15 +15,8 @@ namespace orv {
 QList<ToolItem> makeAllTools()
 {
     return {
-        new FrequentCLIsTool,
-        new UplinkTool,
-        new BulkUploadTool,
-        new KavoHistoryTool,
-        new InjectMDTool,
-        new OpenProjectTool,
-        new BoilerplatesTool,
-        new SuggestTool,
-        new FeedbackTool,
+        new FrequentCLIsTool, new UplinkTool,       new BulkUploadTool, new KavoHistoryTool, new InjectMDTool,
+        new OpenProjectTool,  new BoilerplatesTool, new SuggestTool,    new FeedbackTool,
     };
 }
 

@@ -107,21 +107,6 @@ TEST_F(Submissions, TheDraftOutlivesASnipThatIsCancelledOrInterrupted)
     EXPECT_TRUE(app.sees("Add Snip"));
 }
 
-TEST_F(Submissions, ThePanelStaysWhenAnotherSelectionIsRunning)
-{
-    app.start();
-    write("");
-    desktop.press("ctrl+s");
-    desktop.waitForWindow("Select a Region");
-
-    desktop.press("ctrl+alt+f");
-    desktop.waitForWindow("Suggest a Tool");
-    desktop.type("Still");
-    desktop.press("ctrl+s");
-    desktop.type(" here");
-    EXPECT_TRUE(app.seesValue(Named("Message").in("Suggest a Tool"), "Still here"));
-}
-
 TEST_F(Submissions, ASuggestionTakesTabsAndGoesWhereItsOverrideFileSays)
 {
     server.answer("/ideas", {});

@@ -45,7 +45,7 @@ TEST_F(Scene, BoilerplatesOfOnesOwn)
     desktop.waitForWindow("Settings");
     app.click("Boilerplates");
     capture("boilerplates-settings");
-    app.hover("Restore Built-ins");
+    app.hover("built-in");
     desktop.scroll(10);
     capture("boilerplates-settings-templates");
 }

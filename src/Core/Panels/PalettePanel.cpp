@@ -67,7 +67,12 @@ bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
 {
     // An unhandled key passes here again for each parent; only its first stop counts.
     const QWidget* firstStop = focusWidget() ? focusWidget() : this;
-    return event->type() == QEvent::KeyPress && watched == firstStop && onKey && onKey(*static_cast<QKeyEvent*>(event));
+    if (event->type() != QEvent::KeyPress || watched != firstStop || !onKey || !onKey(*static_cast<QKeyEvent*>(event)))
+        return false;
+    // Keys that are already waiting come before a posted refresh, and are meant for whatever this one has brought up.
+    if (isVisible())
+        content().refresh();
+    return true;
 }
 
 void PalettePanel::mousePressEvent(QMouseEvent* event)

@@ -107,7 +107,8 @@ Task<> BoilerplatesPanelController::createProject()
     if (project)
         announce(*project, templateName);
     // The user may have left the card while a large template was copied.
-    else if (const bool isOnCard = m_host.isOpen() && m_model.nameError(); !isOnCard && !project.error().isCancellation())
+    else if (const bool isOnCard = m_host.isOpen() && m_model.nameError();
+             !isOnCard && !project.error().isCancellation())
         WorkToasts::showFailure("Couldn't create the project", project.error());
 }
 

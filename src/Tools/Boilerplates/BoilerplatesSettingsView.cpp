@@ -41,7 +41,8 @@ Section howItWorks()
         {"keyboard",
          "Press the shortcut — your templates float up as tiles. Pick one, name the project, ↩ creates it."},
         {"folder.badge.gearshape",
-         "A template is just a folder of files. __PROJECT_NAME__ in file names or contents becomes the project's name."},
+         "A template is just a folder of files. __PROJECT_NAME__ in file names or contents becomes the project's "
+         "name."},
         {"arrow.up.forward.app",
          "After creating, open the project straight in your editor — it uses your Open Project command."},
     });
@@ -58,8 +59,10 @@ Section workspace(BoilerplatesSettings& settings)
         Spacer(),
         Button("Choose…", [&] { chooseWorkspace(settings); }),
     };
-    return Section{folder}.header("Workspace").footer(
-        "New projects are created inside this folder. It's created for you the first time if it doesn't exist.");
+    return Section{folder}
+        .header("Workspace")
+        .footer(
+            "New projects are created inside this folder. It's created for you the first time if it doesn't exist.");
 }
 
 View templateRow(BoilerplateStore& store, const Boilerplate& boilerplate)
@@ -77,16 +80,21 @@ View templateRow(BoilerplateStore& store, const Boilerplate& boilerplate)
             .visible(boilerplate.isBuiltIn),
         Spacer(),
         Text(QString("%1 files").arg(boilerplate.fileCount)).style(TextStyle::Caption).tertiary(),
-        SymbolButton("magnifyingglass", "Show in Files", [boilerplate] { Desktop::shared().workspace->reveal(boilerplate.folder); }),
+        SymbolButton("magnifyingglass", "Show in Files",
+                     [boilerplate] { Desktop::shared().workspace->reveal(boilerplate.folder); }),
         SymbolButton("trash", "Remove this template", [&store, boilerplate] { store.remove(boilerplate); }),
-    }.spacing(10);
+    }
+        .spacing(10);
 }
 
 Section templates(BoilerplateStore& store, const QList<Boilerplate>& boilerplates)
 {
-    const Section section = Section().header("Templates").footer(
-        "Add any folder as a template — or drop folders straight into the templates directory. An optional "
-        R"(boilerplate.json gives one a display name and icon: {"name": "My Stack", "icon": "shippingbox.fill"}.)");
+    const Section section =
+        Section()
+            .header("Templates")
+            .footer(
+                "Add any folder as a template — or drop folders straight into the templates directory. An optional "
+                R"(boilerplate.json gives one a display name and icon: {"name": "My Stack", "icon": "shippingbox.fill"}.)");
     for (const Boilerplate& boilerplate : boilerplates)
         section.add(templateRow(store, boilerplate));
     return section.add(Row{
@@ -105,7 +113,8 @@ View BoilerplatesSettingsView(BoilerplateStore& store, BoilerplatesSettings& set
         howItWorks(),
         workspace(settings),
         Dynamic([&] { return store.boilerplates(); }, std::bind_front(templates, std::ref(store))),
-    }.observing(store, settings);
+    }
+        .observing(store, settings);
 }
 
 } // namespace orv

@@ -23,10 +23,12 @@ View BoilerplateTile(BoilerplatesPanelController& panel, const Boilerplate& boil
             .style(TextStyle::Caption)
             .tertiary(),
     };
-    return ChooserTile(lines, [&model, boilerplate] { return model.isLastUsed(boilerplate); }, isSelected,
-                       [&panel, boilerplate] { panel.choose(boilerplate); })
+    return ChooserTile(
+               lines, [&model, boilerplate] { return model.isLastUsed(boilerplate); }, isSelected,
+               [&panel, boilerplate] { panel.choose(boilerplate); })
         .named(boilerplate.name)
         .padding(12, 18)
+        .margin(7) // Room to grow when it is selected.
         .revealed(isSelected, Motion::easeOut(150ms));
 }
 
@@ -38,17 +40,21 @@ View grid(BoilerplatesPanelController& panel, const QList<Boilerplate>& boilerpl
     Views tiles;
     for (const Boilerplate& boilerplate : boilerplates)
         tiles.push_back(BoilerplateTile(panel, boilerplate, static_cast<int>(tiles.size())));
-    return Scroll(Grid(BoilerplatesModel::columns, tiles, 14, 14).padding(16, 8)).growingTo(444).withoutIndicator();
+    return Scroll(Grid(BoilerplatesModel::columns, tiles, 0, 0).padding(9, 1)).growingTo(444).withoutIndicator();
 }
 
 View chooser(BoilerplatesPanelController& panel)
 {
     const PaletteList<Boilerplate>& templates = panel.model().templates();
     return Column{
-        ChooserQuestion([&] { return templates.query().isEmpty() ? "What are you building?" : "Filter: " + templates.query(); }),
+        ChooserQuestion(
+            [&] { return templates.query().isEmpty() ? "What are you building?" : "Filter: " + templates.query(); }),
         Dynamic([&] { return templates.filtered(); }, std::bind_front(grid, std::ref(panel))),
         ChooserHints("←→↑↓ · type to filter · ↩ choose · esc"),
-    }.spacing(8).centered().observing(templates);
+    }
+        .spacing(8)
+        .centered()
+        .observing(templates);
 }
 
 View nameForm(BoilerplatesModel& model)
@@ -58,13 +64,25 @@ View nameForm(BoilerplatesModel& model)
     const auto hasError = [&] { return model.nameError().has_value(); };
     return Column{
         Text("Name the project").style(TextStyle::Title3).semibold(),
-        TextField("my-new-app", name).named("Project name").style(TextStyle::Title3).monospaced().padding(10, 7).focused(),
+        TextField("my-new-app", name)
+            .named("Project name")
+            .style(TextStyle::Title3)
+            .monospaced()
+            .padding(10, 7)
+            .focused(),
         Row{
             Symbol([=] { return hasError() ? "exclamationmark.triangle" : "folder"; }),
             Text([&] { return model.nameError().value_or(model.destinationCaption()); }).lineLimit(3),
             Spinner().visible([&] { return model.isCreating(); }),
-        }.spacing(6).minHeight(16).style(TextStyle::Callout).color([=] { return hasError() ? Theme::white() : Theme::secondary; }),
-    }.spacing(10).padding(20, 18).align(Qt::AlignLeft | Qt::AlignTop);
+        }
+            .spacing(6)
+            .minHeight(16)
+            .style(TextStyle::Callout)
+            .color([=] { return hasError() ? Theme::white() : Theme::secondary; }),
+    }
+        .spacing(10)
+        .padding(20, 18)
+        .align(Qt::AlignLeft | Qt::AlignTop);
 }
 
 View namingCard(BoilerplatesPanelController& panel)
@@ -74,7 +92,8 @@ View namingCard(BoilerplatesPanelController& panel)
     };
     return PanelCard(Dynamic([&] { return panel.model().chosen(); }, header), nameForm(panel.model()),
                      ChipBar({
-                         CommandChip("↩", "Create", [&] { panel.createProject(); }, true),
+                         CommandChip(
+                             "↩", "Create", [&] { panel.createProject(); }, true),
                          CommandChip("esc", "Templates", [&] { panel.backToTemplates(); }),
                      }));
 }
@@ -88,10 +107,15 @@ View doneCard(BoilerplatesPanelController& panel)
             Text(project.map(lastPathComponent)).style(TextStyle::Title2).semibold(),
             Text(project.map(abbreviatingHome)).style(TextStyle::Callout).monospaced().secondary().truncateMiddle(),
             Text("Your files are in place — pick it up in your editor.").style(TextStyle::Callout).tertiary(),
-        }.spacing(12).padding(24, 0).centered().fill(),
+        }
+            .spacing(12)
+            .padding(24, 0)
+            .centered()
+            .fill(),
         Divider(),
         ChipBar({
-            CommandChip("↩", "Open in Editor", [&] { panel.openInEditor(); }, true),
+            CommandChip(
+                "↩", "Open in Editor", [&] { panel.openInEditor(); }, true),
             CommandChip("Ctrl+F", "Files", [&] { panel.revealCreated(); }),
             CommandChip("esc", "Done", [&] { panel.close(); }),
         }),
@@ -108,7 +132,8 @@ View BoilerplatesView(BoilerplatesPanelController& panel)
         chooser(panel).visible(during(Stage::Choosing)),
         namingCard(panel).visible(during(Stage::Naming)),
         doneCard(panel).visible(during(Stage::Done)),
-    }.observing(model);
+    }
+        .observing(model);
 }
 
 } // namespace orv

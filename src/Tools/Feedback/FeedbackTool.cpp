@@ -34,7 +34,12 @@ SubmissionForm feedbackForm()
 } // namespace
 
 FeedbackTool::FeedbackTool()
-    : SubmissionTool({.id = "feedback", .name = "Feedback", .icon = "ladybug.fill", .defaultHotkey = Hotkey::controlAlt("B"), .requiresNetwork = true}, feedbackForm())
+    : SubmissionTool({.id = "feedback",
+                      .name = "Feedback",
+                      .icon = "ladybug.fill",
+                      .defaultHotkey = Hotkey::controlAlt("B"),
+                      .requiresNetwork = true},
+                     feedbackForm())
 {
 }
 

@@ -29,7 +29,12 @@ SubmissionForm suggestForm()
 } // namespace
 
 SuggestTool::SuggestTool()
-    : SubmissionTool({.id = "suggest-tool", .name = "Suggest a Tool", .icon = "lightbulb.fill", .defaultHotkey = Hotkey::controlAlt("F"), .requiresNetwork = true}, suggestForm())
+    : SubmissionTool({.id = "suggest-tool",
+                      .name = "Suggest a Tool",
+                      .icon = "lightbulb.fill",
+                      .defaultHotkey = Hotkey::controlAlt("F"),
+                      .requiresNetwork = true},
+                     suggestForm())
 {
 }
 

@@ -59,6 +59,25 @@ TEST_F(BoilerplatesModelTest, AFailureStaysOnTheCardUntilTheUserGoesBack)
     EXPECT_EQ(model.templates().query(), "REACT");
 }
 
+TEST_F(BoilerplatesModelTest, ALongCopyHoldsNothingUpAndGoingBackAbandonsIt)
+{
+    const QString video = store.root() + "/Web App Vite React/video";
+    writeFile(video, "");
+    ASSERT_TRUE(QFile::resize(video, 8'000'000'000)); // Sparse: it takes no room.
+    name("demo");
+    Task<Result<QString>> creation = model.createProject();
+    const auto workspaceEntries = [this] {
+        return QDir(home.filePath("Workspace")).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    EXPECT_TRUE(eventually([&] { return !workspaceEntries().isEmpty(); }));
+    EXPECT_TRUE(model.isCreating());
+
+    model.backToTemplates();
+    EXPECT_TRUE(await(std::move(creation)).error().isCancellation());
+    EXPECT_THAT(workspaceEntries(), testing::IsEmpty());
+    EXPECT_FALSE(model.nameError());
+}
+
 TEST_F(BoilerplatesModelTest, ACopyFromAnEarlierOpeningEndsWithoutDisturbingThisOne)
 {
     name("demo");

@@ -25,7 +25,8 @@ QWidget* SubmissionTool::makeSettingsView()
         {"paperplane", m_form.howToSend},
         {"plus.viewfinder", snips},
         {"lock.shield",
-         "Only your words, the snips you choose, the app/system version and your access token are sent — nothing else."},
+         "Only your words, the snips you choose, the app/system version and your access token are sent — nothing "
+         "else."},
     });
     return SettingsPage(*this, Form{explanation});
 }

@@ -32,7 +32,7 @@ View snipStrip(SubmissionModel& model, const Action& addSnip)
     const auto snipThumb = [&](const SubmissionSnip& snip, int) {
         return RemovableThumbnail(snip.thumbnail, {80, 52}, "Remove this snip",
                                   [&model, id = snip.id] { model.removeSnip(id); })
-            .revealed([&model, id = snip.id] { return model.snips().last().id == id; });
+            .revealed([&model, snip] { return model.snips().endsWith(snip); });
     };
     const auto toolTip = [&] {
         return model.canAddSnip()
@@ -45,7 +45,9 @@ View snipStrip(SubmissionModel& model, const Action& addSnip)
             .small()
             .enabled([&] { return model.canAddSnip(); })
             .toolTip(toolTip),
-    }.spacing(10).height(56);
+    }
+        .spacing(10)
+        .height(56);
 }
 
 View failureLabel(const SubmissionModel& model)
@@ -53,7 +55,9 @@ View failureLabel(const SubmissionModel& model)
     return Row{
         Symbol("xmark.octagon.fill").color(Theme::red),
         Text([&] { return model.failure() + " — Ctrl+↩ to retry"; }).secondary().lineLimit(4),
-    }.spacing(6).style(TextStyle::Callout);
+    }
+        .spacing(6)
+        .style(TextStyle::Callout);
 }
 
 View draft(SubmissionModel& model, const Action& addSnip)
@@ -63,7 +67,9 @@ View draft(SubmissionModel& model, const Action& addSnip)
         editor(model),
         snipStrip(model, addSnip),
         failureLabel(model).visible(during(model, {Phase::Failed})),
-    }.spacing(10).padding(16);
+    }
+        .spacing(10)
+        .padding(16);
 }
 
 View sending(const SubmissionModel& model)
@@ -71,7 +77,9 @@ View sending(const SubmissionModel& model)
     return Column{
         Spinner(28),
         Text([&] { return "Sending your " + model.category().title.toLower() + "…"; }).secondary(),
-    }.spacing(10).centered();
+    }
+        .spacing(10)
+        .centered();
 }
 
 View thanks(const SubmissionForm& form)
@@ -80,7 +88,9 @@ View thanks(const SubmissionForm& form)
         Symbol("checkmark.seal.fill").fontSize(40).color(Theme::green),
         Text(form.thanks).style(TextStyle::Title3).semibold(),
         Text(form.afterThanks).style(TextStyle::Callout).secondary(),
-    }.spacing(10).centered();
+    }
+        .spacing(10)
+        .centered();
 }
 
 View footer(SubmissionModel& model)
@@ -92,13 +102,14 @@ View footer(SubmissionModel& model)
         const qsizetype snips = model.snips().size();
         return QString("%1 snip%2 attached").arg(snips).arg(snips == 1 ? "" : "s");
     };
-    const Row submission = Row{
-        Text(count).visible([&] { return !model.snips().isEmpty(); }),
-        Button("Submit", "paperplane.fill", [&] { model.submit(); })
-            .prominent()
-            .small()
-            .enabled([&] { return model.canSubmit(); }),
-    }.spacing(10);
+    const Row submission =
+        Row{
+            Text(count).visible([&] { return !model.snips().isEmpty(); }),
+            Button("Submit", "paperplane.fill", [&] { model.submit(); }).prominent().small().enabled([&] {
+                return model.canSubmit();
+            }),
+        }
+            .spacing(10);
     return PanelFooter(hints, submission.visible(during(model, {Phase::Composing}))).height(40);
 }
 
