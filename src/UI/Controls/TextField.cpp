@@ -23,6 +23,8 @@ public:
         connect(editor, &QLineEdit::textEdited, this, [this] { edited(); });
     }
 
+    void insert(const QString& text) override { m_line->insert(text); }
+
 private:
     [[nodiscard]] QString editorText() const override { return m_line->text(); }
     void setPlaceholder(const QString& text) override { m_line->setPlaceholderText(text); }
@@ -64,6 +66,8 @@ public:
                 invalidateLayout();
         });
     }
+
+    void insert(const QString& text) override { m_paragraphs->insertPlainText(text); }
 
 private:
     [[nodiscard]] QString editorText() const override

@@ -9,6 +9,8 @@ class FieldElement : public Element {
 public:
     /// Takes the frame and padding away, for a field that is part of something else.
     void makePlain();
+    /// Puts `text` at the cursor, as pasting it would.
+    virtual void insert(const QString& text) = 0;
 
     /// Called for Return, which then adds no line break.
     Action onSubmit;

@@ -22,15 +22,6 @@ private:
     [[nodiscard]] int start() const { return std::min(m_anchor, m_cursor); }
     [[nodiscard]] int length() const { return std::abs(m_cursor - m_anchor); }
 
-    [[nodiscard]] int positionAt(QPointF point) const
-    {
-        point -= linesOrigin();
-        int index = 0;
-        while (index + 1 < lines().lineCount() && lines().lineAt(index + 1).y() <= point.y())
-            ++index;
-        return lines().lineCount() == 0 ? 0 : lines().lineAt(index).xToCursor(point.x());
-    }
-
     void select(int anchor, int cursor)
     {
         m_anchor = anchor;
@@ -41,9 +32,9 @@ private:
     /// Nothing or everything selected copies the whole text, including what truncation hides.
     void copy() const
     {
-        const bool isPart = length() > 0 && length() < lines().text().size();
+        const bool isPart = length() > 0 && length() < shownText().size();
         Desktop::shared().clipboard->writeText(
-            isPart ? lines().text().mid(start(), length()).replace(QChar::LineSeparator, '\n') : text());
+            isPart ? shownText().mid(start(), length()).replace(QChar::LineSeparator, '\n') : text());
     }
 
     [[nodiscard]] QList<QTextLayout::FormatRange> selections() const override
@@ -68,7 +59,7 @@ private:
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
-        const QString shown = lines().text();
+        const QString shown = shownText();
         int from = positionAt(event->position());
         int to = from;
         while (from > 0 && !shown[from - 1].isSpace())
@@ -83,7 +74,7 @@ private:
         if (event->matches(QKeySequence::Copy))
             copy();
         else if (event->matches(QKeySequence::SelectAll))
-            select(0, static_cast<int>(lines().text().size()));
+            select(0, static_cast<int>(shownText().size()));
         else
             TextElement::keyPressEvent(event);
     }

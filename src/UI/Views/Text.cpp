@@ -61,7 +61,7 @@ QAccessible::Role TextElement::accessibleRole() const
 
 QSize TextElement::contentSize(int maxWidth) const
 {
-    laidOut(maxWidth);
+    layOut(maxWidth);
     return m_extent;
 }
 
@@ -73,17 +73,39 @@ int TextElement::leastContentWidth() const
 void TextElement::paintContent(QPainter& painter, const QRect&)
 {
     painter.setPen(foreground());
-    lines().draw(&painter, linesOrigin(), selections(), visibleRegion().boundingRect().united(QRect(0, 0, 1, 1)));
+    const QPointF origin = linesOrigin();
+    const QRect inView = visibleRegion().boundingRect();
+    if (m_longText)
+        m_longText->draw(painter, origin, selections(), inView);
+    else
+        m_layout.draw(&painter, origin, selections(), inView.united(QRect(0, 0, 1, 1)));
+}
+
+QString TextElement::shownText() const
+{
+    layOut(contentRect().width());
+    return m_longText ? m_longText->text() : m_layout.text();
+}
+
+int TextElement::positionAt(QPointF point) const
+{
+    point -= linesOrigin();
+    if (m_longText)
+        return m_longText->positionAt(point);
+    int index = 0;
+    while (index + 1 < m_layout.lineCount() && m_layout.lineAt(index + 1).y() <= point.y())
+        ++index;
+    return m_layout.lineCount() == 0 ? 0 : m_layout.lineAt(index).xToCursor(point.x());
 }
 
 QPointF TextElement::linesOrigin() const
 {
     const QRect room = contentRect();
-    laidOut(room.width());
+    layOut(room.width());
     return aligned(m_extent.boundedTo(room.size()), room, box().alignment).topLeft();
 }
 
-const QTextLayout& TextElement::laidOut(int width) const
+void TextElement::layOut(int width) const
 {
     QFont font = textFont();
     font.setUnderline(m_options.isUnderlined);
@@ -91,7 +113,8 @@ const QTextLayout& TextElement::laidOut(int width) const
         font.setLetterSpacing(QFont::AbsoluteSpacing, m_options.tracking);
     // Any width between the one that the lines took and the one that they were offered gives the same lines.
     if (width >= m_extent.width() && width <= m_layoutWidth && font == m_layout.font())
-        return m_layout;
+        return;
+    m_layoutWidth = width;
 
     const bool isSingle = m_options.lineLimit == 1;
     QString text = m_text;
@@ -100,6 +123,12 @@ const QTextLayout& TextElement::laidOut(int width) const
     text = withLineBreaks(text, isSingle ? QChar(' ') : QChar(QChar::LineSeparator));
 
     m_layout.setFont(font);
+    m_longText.reset();
+    if (m_options.lineLimit == unbounded && text.size() >= LongText::threshold) {
+        m_extent = m_longText.emplace(text, font, width, m_options.lineSpacing).extent();
+        return;
+    }
+
     m_layout.setFormats(m_options.hasInlineCode ? extractCode(text, font) : QList<QTextLayout::FormatRange>());
     const QFontMetricsF metrics(font);
     const qsizetype rest = flow(text, isSingle ? unbounded : width);
@@ -112,8 +141,6 @@ const QTextLayout& TextElement::laidOut(int width) const
         flow(text.first(lastLine) + metrics.elidedText(tail, Qt::ElideRight, width), width);
         m_extent.setWidth(width);
     }
-    m_layoutWidth = width;
-    return m_layout;
 }
 
 qsizetype TextElement::flow(const QString& text, int width) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/View.h"
+#include "UI/Views/LongText.h"
 
 #include <QTextLayout>
 
@@ -31,19 +32,21 @@ protected:
     [[nodiscard]] int leastContentWidth() const override;
     void paintContent(QPainter& painter, const QRect& rect) override;
 
-    /// The lines as they are drawn now, and where they start.
-    [[nodiscard]] const QTextLayout& lines() const { return laidOut(contentRect().width()); }
-    [[nodiscard]] QPointF linesOrigin() const;
+    /// The text as it is drawn now, and the place in it that is nearest to a point of this element.
+    [[nodiscard]] QString shownText() const;
+    [[nodiscard]] int positionAt(QPointF point) const;
     [[nodiscard]] virtual QList<QTextLayout::FormatRange> selections() const { return {}; }
 
 private:
-    const QTextLayout& laidOut(int width) const;
+    [[nodiscard]] QPointF linesOrigin() const;
+    void layOut(int width) const;
     /// Lays out as many lines as are allowed, and returns where the text that did not fit begins.
     qsizetype flow(const QString& text, int width) const;
 
     QString m_text;
     Options m_options;
     mutable QTextLayout m_layout;
+    mutable std::optional<LongText> m_longText; ///< Takes the place of `m_layout` for a long wrapping text.
     mutable QSize m_extent;
     mutable int m_layoutWidth = -1;
 };
