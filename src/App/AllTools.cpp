@@ -1,12 +1,16 @@
 #include "App/AllTools.h"
 
+#include "Tools/AITextTransform/AITextTransformTool.h"
 #include "Tools/Boilerplates/BoilerplatesTool.h"
 #include "Tools/BulkUpload/BulkUploadTool.h"
 #include "Tools/Feedback/FeedbackTool.h"
 #include "Tools/FrequentCLIs/FrequentCLIsTool.h"
+#include "Tools/ImageAsk/ImageAskTool.h"
 #include "Tools/InjectMD/InjectMDTool.h"
 #include "Tools/KavoHistory/KavoHistoryTool.h"
 #include "Tools/OpenProject/OpenProjectTool.h"
+#include "Tools/Promptify/PromptifyTool.h"
+#include "Tools/QuickQuestion/QuickQuestionTool.h"
 #include "Tools/SuggestTool/SuggestTool.h"
 #include "Tools/Uplink/UplinkTool.h"
 
@@ -15,8 +19,9 @@ namespace orv {
 QList<ToolItem> makeAllTools()
 {
     return {
-        new FrequentCLIsTool, new UplinkTool,       new BulkUploadTool, new KavoHistoryTool, new InjectMDTool,
-        new OpenProjectTool,  new BoilerplatesTool, new SuggestTool,    new FeedbackTool,
+        new FrequentCLIsTool,    new UplinkTool,      new PromptifyTool, new QuickQuestionTool, new BulkUploadTool,
+        new AITextTransformTool, new KavoHistoryTool, new InjectMDTool,  new OpenProjectTool,   new ImageAskTool,
+        new BoilerplatesTool,    new SuggestTool,     new FeedbackTool,
     };
 }
 

@@ -9,7 +9,8 @@ TEST(LongText, LosesNothingAndEveryLineFits)
 {
     const QFont font = Theme::font(TextStyle::Body);
     const QFontMetricsF metrics(font);
-    for (const QString piece : {"Wide WORDS, mmm, and little ones. ", "W", "é👩‍💻", "short\u2028\u2028", "Привет мир "}) {
+    for (const QString piece :
+         {"Wide WORDS, mmm, and little ones. ", "W", "é👩‍💻", "short\u2028\u2028", "Привет мир "}) {
         const LongText text(piece.repeated(500), font, 300, 0);
 
         QString joined;

@@ -38,4 +38,12 @@ QByteArray readImageFile(const QString& path)
     return isPicture && file.seek(0) ? file.readAll() : QByteArray();
 }
 
+QString imageFileFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << "*." + format << "*." + format.toUpper();
+    return "Images (" + patterns.join(' ') + ')';
+}
+
 } // namespace orv

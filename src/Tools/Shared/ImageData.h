@@ -17,4 +17,7 @@ QImage thumbnailOf(const QImage& image);
 /// The bytes of a file that begins like a picture. Any other file, however large, is not read and yields none.
 QByteArray readImageFile(const QString& path);
 
+/// The filter of a file dialog, for every format that can be decoded.
+QString imageFileFilter();
+
 } // namespace orv

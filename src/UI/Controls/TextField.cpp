@@ -37,6 +37,12 @@ private:
         m_line->setModified(false);
     }
 
+    void prepareForTyping() override
+    {
+        if (!m_line->isModified() && !m_line->hasSelectedText())
+            m_line->end(false);
+    }
+
     [[nodiscard]] QSize contentSize(int maxWidth) const override
     {
         return {std::min(160, maxWidth), QFontMetrics(textFont()).height() + 2};
@@ -170,6 +176,8 @@ Element::Look FieldElement::currentLook() const
 bool FieldElement::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
+            prepareForTyping();
         reportFocus(event->type() == QEvent::FocusIn);
     } else if (event->type() == QEvent::KeyPress && onSubmit) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -24,6 +24,8 @@ protected:
     [[nodiscard]] virtual QString editorText() const = 0;
     virtual void setEditorText(const QString& text) = 0;
     virtual void setPlaceholder(const QString& text) = 0;
+    /// The program, not the user, has given it the keyboard.
+    virtual void prepareForTyping() {}
 
     [[nodiscard]] int leastContentWidth() const override { return 24; }
     void layoutContent(const QRect& rect) override;
