@@ -35,7 +35,8 @@ TEST_F(Scene, PermissionsGranted)
     desktop.press("ctrl+alt+comma");
     app.click("Permissions…");
     desktop.waitForWindow("Permissions");
-    capture("permissions", "Permissions");
+    desktop.closeWindow("Settings");
+    capture("permissions");
 }
 
 struct SceneWithoutPermissions : Scene {
@@ -69,9 +70,11 @@ TEST_F(Scene, Updates)
 
     desktop.press("ctrl+alt+comma");
     app.click("Check for Updates…");
+    desktop.waitForWindow("Software Update");
+    desktop.closeWindow("Settings");
     const auto captureAt = [this](const char* text, const QString& name) {
         app.find(text);
-        capture(name, "Software Update");
+        capture(name);
     };
     captureAt("is available", "update-available");
     app.click("Install Update");

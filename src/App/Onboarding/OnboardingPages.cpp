@@ -35,7 +35,7 @@ View FeatureRow(const Feature& feature)
 {
     const View mark = feature.keycap.isEmpty()
         ? View(Symbol(feature.icon).style(TextStyle::Title3).color(Theme::accent))
-        : KeyCap(feature.keycap);
+        : KeyCap(feature.keycap).padding({6, 4, 6, 6});
     const Column words{
         Text(feature.title).semibold(),
         Text(feature.detail).style(TextStyle::Callout).secondary().wrapping(),

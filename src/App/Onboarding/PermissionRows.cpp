@@ -42,17 +42,12 @@ View summary(qsizetype grantedCount)
 
 View card(PermissionsModel& model, const Card& card, bool granted)
 {
+    // What stands in the way takes the explanation's place, as the first-run page has no room for both.
     const auto obstacle = [&model, card] { return model.obstacle(card.permission); };
-    const Column words{
-        Text(card.name).semibold(),
-        Text(card.why).style(TextStyle::Callout).secondary().wrapping(),
-        Text(obstacle)
-            .style(TextStyle::Callout)
-            .color(Theme::orange)
-            .wrapping()
-            .margin({0, 4, 0, 0})
-            .visible([obstacle] { return !obstacle().isEmpty(); }),
-    };
+    const Text detail = Text([=] { return obstacle().isEmpty() ? card.why : obstacle(); }).color([=] {
+        return obstacle().isEmpty() ? Theme::secondary : Theme::orange;
+    });
+    const Column words{Text(card.name).semibold(), detail.style(TextStyle::Callout).wrapping()};
     const Row row{
         Symbol(card.symbol).style(TextStyle::Title2).color(granted ? Theme::green : Theme::primary).width(32),
         words.spacing(2).fillWidth(),

@@ -34,7 +34,9 @@ constexpr auto openboxConfiguration = R"(<openbox_config xmlns="http://openbox.o
 </openbox_config>)";
 
 constexpr auto openboxTheme = R"(
-border.width: 0
+border.width: 1
+border.color: #45454d
+window.*.title.separator.color: #2b2b30
 padding.width: 10
 padding.height: 7
 window.handle.width: 0
