@@ -5,6 +5,7 @@
 #include "Tools/BulkUpload/BulkUploadTool.h"
 #include "Tools/Feedback/FeedbackTool.h"
 #include "Tools/FrequentCLIs/FrequentCLIsTool.h"
+#include "Tools/GenerateImage/GenerateImageTool.h"
 #include "Tools/ImageAsk/ImageAskTool.h"
 #include "Tools/InjectMD/InjectMDTool.h"
 #include "Tools/KavoHistory/KavoHistoryTool.h"
@@ -19,9 +20,9 @@ namespace orv {
 QList<ToolItem> makeAllTools()
 {
     return {
-        new FrequentCLIsTool,    new UplinkTool,      new PromptifyTool, new QuickQuestionTool, new BulkUploadTool,
-        new AITextTransformTool, new KavoHistoryTool, new InjectMDTool,  new OpenProjectTool,   new ImageAskTool,
-        new BoilerplatesTool,    new SuggestTool,     new FeedbackTool,
+        new FrequentCLIsTool,    new UplinkTool,       new PromptifyTool, new QuickQuestionTool, new BulkUploadTool,
+        new AITextTransformTool, new KavoHistoryTool,  new InjectMDTool,  new OpenProjectTool,   new ImageAskTool,
+        new GenerateImageTool,   new BoilerplatesTool, new SuggestTool,   new FeedbackTool,
     };
 }
 

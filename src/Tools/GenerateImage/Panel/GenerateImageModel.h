@@ -41,6 +41,7 @@ public:
 
     // The model and its chooser.
     [[nodiscard]] const ImageGenModelInfo& model() const { return infoOf(choices().model); }
+    [[nodiscard]] bool isChoosingModel() const { return m_isChoosingModel; }
     [[nodiscard]] ImageGenModel highlightedModel() const { return m_highlightedModel; }
     /// Also makes it the default.
     void setModel(ImageGenModel model);

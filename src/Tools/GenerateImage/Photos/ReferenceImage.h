@@ -15,6 +15,7 @@ struct ReferenceImage {
     QImage thumbnail; ///< Null when the data does not decode.
 
     [[nodiscard]] bool isTooLarge() const { return pngData.size() > maxBytes; }
+    bool operator==(const ReferenceImage& other) const { return id == other.id; }
 };
 
 } // namespace orv

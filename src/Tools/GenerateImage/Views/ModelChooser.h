@@ -1,0 +1,12 @@
+#pragma once
+
+#include "UI/View.h"
+
+namespace orv {
+
+class GenerateImageModel;
+
+/// The three models as tiles that float without a card.
+View ModelChooser(GenerateImageModel& model);
+
+} // namespace orv

@@ -1,0 +1,55 @@
+#include "Tools/GenerateImage/Views/ReferenceStrip.h"
+
+#include "Tools/GenerateImage/GenerateImagePanelController.h"
+#include "UI/Kit.h"
+
+namespace orv {
+namespace {
+
+/// How far a remove button juts out of its photo, upwards and to the right.
+constexpr int overhang = 5;
+
+View tile(GenerateImageModel& model, const ReferenceImage& photo, int index)
+{
+    const auto paintDisc = [](QPainter& painter, const QRectF& rect) {
+        fillRounded(painter, rect.adjusted(1, 1, -1, -1), capsule, Theme::black(0.6));
+    };
+    return Layers{
+        Picture(photo.thumbnail, Picture::Mode::Fill)
+            .size(44, 44)
+            .radius(7)
+            .border(Theme::white(0.2))
+            .margin({0, overhang, overhang, 0}),
+        PlainButton(Symbol("xmark.circle.fill"), [&model, id = photo.id] { model.removeReference(id); })
+            .named(QString("Remove photo %1").arg(index + 1))
+            .fontSize(13)
+            .color(Theme::white())
+            .painting(paintDisc)
+            .placed(Qt::AlignTop | Qt::AlignRight),
+    };
+}
+
+} // namespace
+
+View ReferenceStrip(GenerateImagePanelController& panel)
+{
+    GenerateImageModel& model = panel.model();
+    const auto count = [&model] {
+        return QString("%1/%2 · the model edits these").arg(model.referenceImages().size()).arg(ReferenceImage::maxCount);
+    };
+    const Row strip = Row{
+        ForEach::inRow([&model] { return model.referenceImages(); },
+                       [&model](const ReferenceImage& photo, int index) { return tile(model, photo, index); })
+            .spacing(8 - overhang),
+        Row{
+            Row{
+                Button(Symbol("plus"), [&panel] { panel.choosePhotos(); }).small().toolTip("Add another photo"),
+                Button(Symbol("camera.viewfinder"), [&panel] { panel.snipReference(); }).small().toolTip("Snip the screen"),
+            }.visible([&model] { return model.referenceImages().size() < ReferenceImage::maxCount; }),
+            Text(count).style(TextStyle::Caption).tertiary(),
+        }.margin({0, overhang, 0, 0}),
+    }.spacing(8 - overhang).padding({16, 0, 16, 10});
+    return Scroll(strip, Qt::Horizontal).withoutIndicator();
+}
+
+} // namespace orv
