@@ -49,7 +49,7 @@ TEST_F(GenerateImage, APromptBecomesADesktopFileAHistoryEntryAndALink)
     desktop.press("2");
     studio.submit("a red fox, at dusk!");
 
-    EXPECT_TRUE(app.sees("Image ready — link copied, saved to Desktop"));
+    ASSERT_TRUE(app.sees("Image ready — link copied, saved to Desktop"));
     EXPECT_TRUE(app.sees("Seedream · 640×480 · 199 of 200 left this month · link live until"));
     EXPECT_TRUE(desktop.clipboardHolds(studio.link()));
     const QString saved = desktop.home("Desktop/Generated Image - a red fox at dusk.png");
@@ -282,6 +282,34 @@ TEST_F(GenerateImage, RefinesItsResultWithTheSamePrompt)
     const ReceivedRequest edit = server.awaitRequest(endpoint, 1);
     EXPECT_EQ(edit.part("prompt").data, "a fox with a hat");
     EXPECT_EQ(edit.part("referenceImages").data, picture);
+}
+
+TEST_F(GenerateImage, ItsSettingsPageShapesTheNextRequest)
+{
+    app.seed("GenerateImage/settings.json", R"({"model":"openai","background":"transparent"})");
+    app.start();
+    desktop.press("ctrl+alt+t");
+    desktop.waitForWindow("Settings");
+    app.click("Generate Image");
+    EXPECT_TRUE(app.sees("≈ 25¢ / image"));
+    EXPECT_TRUE(app.doesNotSee(Named("Transparent").exactly()));
+
+    app.click(Named("OpenAI").role("push button"));
+    desktop.press("Up Return");
+    EXPECT_TRUE(app.sees("4¢ flat / image"));
+    EXPECT_TRUE(app.sees(Named("Transparent").exactly()));
+    app.click(Named("Auto").role("push button"));
+    desktop.press("Down Return");
+    EXPECT_TRUE(app.sees("1:1 — Square"));
+    app.click(Named("The link").role("push button"));
+    desktop.press("Down Return");
+    EXPECT_TRUE(app.sees("The image itself"));
+
+    studio.compose();
+    studio.submit("a fox");
+    EXPECT_TRUE(desktop.clipboardHolds(picture, "image/png"));
+    EXPECT_EQ(server.awaitRequest(endpoint).part("aspectRatio").data, "1:1");
+    EXPECT_EQ(server.awaitRequest(endpoint).part("background").data, "transparent");
 }
 
 } // namespace

@@ -117,6 +117,18 @@ TEST_F(Scene, GenerateImageEditing)
     capture("generate-image-awaiting-photo", ImageStudio::title);
 }
 
+TEST_F(Scene, GenerateImageSettings)
+{
+    app.start();
+    desktop.press("ctrl+alt+t");
+    desktop.waitForWindow("Settings");
+    app.click("Generate Image");
+    app.find("How it works");
+    capture("generate-image-settings");
+    app.hover("Ratio and background apply");
+    capture("generate-image-settings-generation");
+}
+
 TEST_F(Scene, GenerateImageHistory)
 {
     ImageStudio studio(desktop, app, {});

@@ -65,6 +65,10 @@ bool PalettePanel::event(QEvent* event)
 
 bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // Keys arrive in bursts, and the one before may have called for the field that this one is meant for.
+    if (event->type() == QEvent::KeyPress && watched == windowHandle())
+        QCoreApplication::sendPostedEvents(content().parentWidget());
+
     // An unhandled key passes here again for each parent; only its first stop counts.
     const QWidget* firstStop = focusWidget() ? focusWidget() : this;
     if (event->type() != QEvent::KeyPress || watched != firstStop || !onKey || !onKey(*static_cast<QKeyEvent*>(event)))

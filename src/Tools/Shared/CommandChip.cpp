@@ -9,7 +9,7 @@ View CommandChip(const QString& key, const Value<QString>& label, Action action,
     };
     const Row face =
         Row{
-            Text(key)
+            Text(key).tracking(-0.5)
                 .style(TextStyle::Caption)
                 .semibold()
                 .monospaced()
@@ -22,16 +22,17 @@ View CommandChip(const QString& key, const Value<QString>& label, Action action,
 
     const Button chip = PlainButton(face, std::move(action));
     chip.element()->setFocusPolicy(Qt::NoFocus); // It has a key of its own.
+    // Modifiers are words here, so everything is set tight: five chips must fit one card.
     return chip.named(label)
         .color(either(Theme::white(), Theme::primary))
-        .padding(9, 5)
+        .padding({5, 5, 8, 5})
         .background(either(Theme::faded(Theme::accent, 0.85), Theme::white(0.07)))
         .radius(8);
 }
 
 Row ChipBar(std::initializer_list<View> items)
 {
-    return Row(items).padding(12, 8).fillWidth();
+    return Row(items).spacing(6).padding(12, 8).fillWidth();
 }
 
 } // namespace orv

@@ -23,7 +23,7 @@ View menuPicker(const QString& name, const Binding<int>& index, const QList<Choi
     return withMenu(Button(label, {}), items).weight(QFont::Normal).toolTip(name);
 }
 
-View segmentedPicker(const QString& name, const Binding<int>& index, const QList<ChoiceLabel>& labels)
+View segmentedPicker(const QString& name, const Binding<int>& index, const QList<ChoiceLabel>& labels, PickerStyle style)
 {
     const Row segments =
         Row().spacing(2).padding(2).background(Theme::black(0.25)).border(Theme::white(0.07)).radius(8);
@@ -31,6 +31,8 @@ View segmentedPicker(const QString& name, const Binding<int>& index, const QList
         const auto isSelected = [=] { return index.get() == i; };
         const View label =
             labels[i].symbol.isEmpty() ? View(Text(labels[i].title)) : Label(labels[i].title, labels[i].symbol);
+        if (style == PickerStyle::EqualSegments)
+            label.fillWidth().centered();
         segments.add(PlainButton(label, [=] { index.set(i); })
                          .checked(isSelected)
                          .color([=] { return isSelected() ? Theme::white() : Theme::secondary; })
@@ -46,7 +48,7 @@ View segmentedPicker(const QString& name, const Binding<int>& index, const QList
 
 View IndexPicker(const QString& name, const Binding<int>& index, const QList<ChoiceLabel>& labels, PickerStyle style)
 {
-    return style == PickerStyle::Menu ? menuPicker(name, index, labels) : segmentedPicker(name, index, labels);
+    return style == PickerStyle::Menu ? menuPicker(name, index, labels) : segmentedPicker(name, index, labels, style);
 }
 
 } // namespace orv

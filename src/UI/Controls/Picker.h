@@ -17,7 +17,11 @@ struct Choice {
     QString symbol;
 };
 
-enum class PickerStyle { Menu, Segmented };
+enum class PickerStyle {
+    Menu,
+    Segmented,
+    EqualSegments, ///< They share the width that the picker is given.
+};
 
 /// The control alone, over the indices of `labels`.
 View IndexPicker(const QString& name, const Binding<int>& index, const QList<ChoiceLabel>& labels, PickerStyle style);

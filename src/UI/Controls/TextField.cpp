@@ -32,7 +32,8 @@ private:
     void setEditorText(const QString& text) override
     {
         m_line->setText(text);
-        if (!m_line->hasFocus())
+        // A disabled field is only waiting to be typed in again.
+        if (!m_line->hasFocus() && m_line->isEnabled())
             m_line->setCursorPosition(0);
         m_line->setModified(false);
     }

@@ -53,7 +53,7 @@ View modeBar(GenerateImageModel& model)
                                      [&model](GenerateMode chosen) { model.setMode(chosen); }};
     return Layers{
         PickerControl("Mode", mode, {{GenerateMode::Create, "Create new"}, {GenerateMode::Edit, "Edit a photo"}},
-                      PickerStyle::Segmented)
+                      PickerStyle::EqualSegments)
             .width(260),
         SymbolButton("clock.arrow.circlepath", "Recent generations (Ctrl+H)", [&model] { model.toggleHistory(); })
             .secondary()

@@ -47,9 +47,10 @@ View generating(const GenerateImageModel& model)
     }).spacing(12);
 }
 
+/// It scrolls, because the service's own message is quoted whole.
 View failure(const GenerateImageModel& model)
 {
-    return notice({
+    return Scroll(notice({
         Symbol("exclamationmark.triangle").style(TextStyle::Title).color(Theme::white()),
         Text([&model] { return model.errorMessage().value_or(QString()); })
             .secondary()
@@ -57,7 +58,7 @@ View failure(const GenerateImageModel& model)
             .centered()
             .padding(40, 0),
         smallPrint("Press ↩ to try again"),
-    });
+    }).padding(0, 8));
 }
 
 View awaitingPhoto(GenerateImagePanelController& panel)

@@ -23,6 +23,10 @@ QImage blurred(const QImage& image, double radius)
 RevealingImage::RevealingImage(QImage image)
     : m_image(std::move(image))
 {
+    // It is scaled anew at each frame while the card changes its height, which a poster-sized original would slow.
+    constexpr QSize largestShown(1800, 1000);
+    if (m_image.width() > largestShown.width() || m_image.height() > largestShown.height())
+        m_image = m_image.scaled(largestShown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     handlers().appear = [this] { m_revealed.animateTo(1, Motion::spring(0.55, 0.85)); };
 }
 

@@ -13,7 +13,7 @@ private:
     void paintContent(QPainter& painter, const QRect& rect) override;
     [[nodiscard]] QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
 
-    /// The image at `size`, which is kept, so that a moving frame does not scale the whole original again.
+    /// The image at `size`, which is kept for the next frame.
     const QImage& sharp(QSize size);
 
     QImage m_image;
