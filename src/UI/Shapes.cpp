@@ -22,6 +22,18 @@ QPainterPath roundedPath(const QRectF& rect, double radius)
     return path;
 }
 
+QRegion roundedRegion(const QRect& rect, double radius)
+{
+    radius = std::clamp(radius, 0.0, std::max(std::min(rect.width(), rect.height()) / 2.0, 0.0));
+    QRegion region;
+    for (int row = 0; row <= radius; ++row) {
+        const double rise = std::max(radius - row - 0.5, 0.0);
+        const int inset = qRound(radius - std::sqrt(radius * radius - rise * rise));
+        region += rect.adjusted(inset, row, -inset, -row);
+    }
+    return region;
+}
+
 void fillRounded(QPainter& painter, const QRectF& rect, double radius, const QBrush& brush)
 {
     if (!isInvisible(brush))

@@ -9,6 +9,8 @@ namespace orv {
 // A radius too large for the rectangle gives a capsule.
 
 QPainterPath roundedPath(const QRectF& rect, double radius);
+/// The pixels whose centres lie inside that path.
+QRegion roundedRegion(const QRect& rect, double radius);
 void fillRounded(QPainter& painter, const QRectF& rect, double radius, const QBrush& brush);
 /// A border that lies inside the shape's edge.
 void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QBrush& brush, double width = 1);

@@ -93,7 +93,8 @@ TEST_F(GenerateImage, ShowsTheRefusalWithoutATokenAndFetchesNoLinkToAnotherHost)
 {
     const QString elsewhere = studio.link().replace("127.0.0.1", "localhost");
     ASSERT_NE(elsewhere, studio.link());
-    server.answerInTurn(endpoint, {CannedReply::json({{"error", "Sign in"}}, 401), CannedReply::json({{"url", elsewhere}})});
+    server.answerInTurn(endpoint,
+                        {CannedReply::json({{"error", "Sign in"}}, 401), CannedReply::json({{"url", elsewhere}})});
     app.start();
     studio.compose();
 
@@ -294,15 +295,12 @@ TEST_F(GenerateImage, ItsSettingsPageShapesTheNextRequest)
     EXPECT_TRUE(app.sees("≈ 25¢ / image"));
     EXPECT_TRUE(app.doesNotSee(Named("Transparent").exactly()));
 
-    app.click(Named("OpenAI").role("push button"));
-    desktop.press("Up Return");
+    app.choose("OpenAI", 1);
     EXPECT_TRUE(app.sees("4¢ flat / image"));
     EXPECT_TRUE(app.sees(Named("Transparent").exactly()));
-    app.click(Named("Auto").role("push button"));
-    desktop.press("Down Return");
+    app.choose("Auto", 1);
     EXPECT_TRUE(app.sees("1:1 — Square"));
-    app.click(Named("The link").role("push button"));
-    desktop.press("Down Return");
+    app.choose("The link", 1);
     EXPECT_TRUE(app.sees("The image itself"));
 
     studio.compose();

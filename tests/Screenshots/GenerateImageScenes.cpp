@@ -57,7 +57,8 @@ void seedHistory(const OrvApp& app)
                                    {"modelLabel", index % 2 ? "Seedream" : "Nano Banana"},
                                    {"remoteURL", "https://images.example/1.png"}});
         if (++index != 4)
-            app.seed("GenerateImage/Thumbnails/" + id.toString() + ".jpg", encoded(landscape({320, 240}, index * 40 % 360), "jpeg"));
+            app.seed("GenerateImage/Thumbnails/" + id.toString() + ".jpg",
+                     encoded(landscape({320, 240}, index * 40 % 360), "jpeg"));
     }
     app.seed("GenerateImage/history.json", printJson(entries));
 }
@@ -125,7 +126,8 @@ TEST_F(Scene, GenerateImageSettings)
     app.click("Generate Image");
     app.find("How it works");
     capture("generate-image-settings");
-    app.hover("Ratio and background apply");
+    app.hover("Aspect ratio");
+    desktop.scroll(10);
     capture("generate-image-settings-generation");
 }
 

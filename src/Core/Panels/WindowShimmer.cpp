@@ -27,11 +27,9 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setGeometry(frame);
         if (!m_isBlended) {
-            const auto region = [](const QRect& rect, int radius) {
-                return QRegion(roundedPath(rect, radius).toFillPolygon().toPolygon());
-            };
-            setMask(region(m_ring, ringRadius)
-                    - region(m_ring - QMargins(ringWidth, ringWidth, ringWidth, ringWidth), ringRadius - ringWidth));
+            setMask(
+                roundedRegion(m_ring, ringRadius)
+                - roundedRegion(m_ring - QMargins(ringWidth, ringWidth, ringWidth, ringWidth), ringRadius - ringWidth));
         }
 
         // Out, back, and out again.

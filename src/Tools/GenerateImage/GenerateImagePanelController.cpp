@@ -129,7 +129,8 @@ Task<> GenerateImagePanelController::snipReference()
 {
     if (m_model.isGenerating() || m_isAskingForPhotos)
         co_return;
-    if (Permissions& permissions = *Desktop::shared().permissions; !permissions.isGranted(Permission::ScreenRecording)) {
+    if (Permissions& permissions = *Desktop::shared().permissions;
+        !permissions.isGranted(Permission::ScreenRecording)) {
         permissions.request(Permission::ScreenRecording);
         m_model.showError("Snipping needs the Screen Recording permission — grant it in Settings → General → "
                           "Permissions, then relaunch Orv.");
@@ -137,7 +138,8 @@ Task<> GenerateImagePanelController::snipReference()
     }
     const QScopedValueRollback asking(m_isAskingForPhotos, true);
     const PanelHost::Hold hold = m_host.stepAside();
-    const Result<QByteArray> png = co_await RegionSelectionController::shared().begin("Edit this snip", "wand.and.stars");
+    const Result<QByteArray> png =
+        co_await RegionSelectionController::shared().begin("Edit this snip", "wand.and.stars");
     if (png && m_host.isOpen())
         m_photos.attach(ReferenceImporter::fromData(*png));
 }

@@ -9,7 +9,7 @@ View CommandChip(const QString& key, const Value<QString>& label, Action action,
     };
     const Row face =
         Row{
-            Text(key).tracking(-0.5)
+            Text(key)
                 .style(TextStyle::Caption)
                 .semibold()
                 .monospaced()

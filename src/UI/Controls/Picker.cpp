@@ -23,7 +23,8 @@ View menuPicker(const QString& name, const Binding<int>& index, const QList<Choi
     return withMenu(Button(label, {}), items).weight(QFont::Normal).toolTip(name);
 }
 
-View segmentedPicker(const QString& name, const Binding<int>& index, const QList<ChoiceLabel>& labels, PickerStyle style)
+View segmentedPicker(const QString& name, const Binding<int>& index, const QList<ChoiceLabel>& labels,
+                     PickerStyle style)
 {
     const Row segments =
         Row().spacing(2).padding(2).background(Theme::black(0.25)).border(Theme::white(0.07)).radius(8);

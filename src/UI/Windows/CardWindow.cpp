@@ -121,7 +121,7 @@ void CardWindow::applyShape()
     QRegion card;
     for (const auto& [outline, radius] :
          m_floating.isEmpty() ? QList<FloatingPiece>{{m_card, m_cornerRadius}} : m_floating)
-        card += QRegion(roundedPath(outline, radius).toFillPolygon().toPolygon());
+        card += roundedRegion(outline, radius);
     // The QWindow's mask leaves painting alone, where the widget's would clip it.
     windowHandle()->setMask(windows.hasCompositor() ? QRegion() : card);
     windows.setInputRegion(*windowHandle(), card);

@@ -126,6 +126,17 @@ void Onlooker::fill(const Named& named, const QString& text)
     m_desktop.type(text);
 }
 
+void Onlooker::choose(const Named& button, int index)
+{
+    const QPoint position = locate(button.role("push button"));
+    const auto windowCount = [this] { return m_desktop.display().windows().size(); };
+    const qsizetype withoutMenu = windowCount();
+    m_desktop.click(position);
+    waitUntil("the menu of " + button.text() + " opens", [&] { return windowCount() > withoutMenu; });
+    m_desktop.press(QString("Down ").repeated(index + 1) + "Return");
+    waitUntil("the menu of " + button.text() + " closes", [&] { return windowCount() <= withoutMenu; });
+}
+
 void Onlooker::activate(const Named& named)
 {
     performAction(m_desktop.accessibilityBus(), require(named, &SeenElement::isEnabled));

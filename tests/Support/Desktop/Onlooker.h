@@ -75,6 +75,8 @@ public:
     void hover(const Named& named) { m_desktop.moveTo(locate(named)); }
     /// Clicks a field and types over its text.
     void fill(const Named& named, const QString& text);
+    /// Clicks a button that opens a menu, and takes the item at `index` from it.
+    void choose(const Named& button, int index);
     /// Presses a control without the pointer, for a desktop that has none.
     void activate(const Named& named);
 

@@ -35,16 +35,16 @@ View header(GenerateImagePanelController& panel, const Value<bool>& isIdle)
     GenerateImageModel& model = panel.model();
     const Binding<QString> prompt{[&model] { return model.prompt(); },
                                   [&model](const QString& text) { model.setPrompt(text); }};
+    const TextField field([&model] { return placeholder(model); }, prompt);
+    // File managers also offer a dragged photo as its path, which the field would take as text.
+    field.element()->focusProxy()->setAcceptDrops(false);
     return Row{
         Symbol("sparkles.rectangle.stack.fill").secondary(),
-        TextField([&model] { return placeholder(model); }, prompt)
-            .plain()
-            .style(TextStyle::Title3)
-            .onSubmit([&panel] { panel.submit(); })
-            .enabled(isIdle)
-            .focused(isIdle),
+        field.plain().style(TextStyle::Title3).onSubmit([&panel] { panel.submit(); }).enabled(isIdle).focused(isIdle),
         counterSlot(model),
-    }.spacing(10).padding(16, 12);
+    }
+        .spacing(10)
+        .padding(16, 12);
 }
 
 View modeBar(GenerateImageModel& model)
@@ -58,7 +58,9 @@ View modeBar(GenerateImageModel& model)
         SymbolButton("clock.arrow.circlepath", "Recent generations (Ctrl+H)", [&model] { model.toggleHistory(); })
             .secondary()
             .placed(Qt::AlignRight | Qt::AlignVCenter),
-    }.fillWidth().padding({16, 0, 16, 10});
+    }
+        .fillWidth()
+        .padding({16, 0, 16, 10});
 }
 
 } // namespace
@@ -67,7 +69,9 @@ View ComposeCard(GenerateImagePanelController& panel)
 {
     GenerateImageModel& model = panel.model();
     const auto isIdle = [&model] { return !model.isGenerating(); };
-    const auto hasPhotos = [&model] { return model.mode() == GenerateMode::Edit && !model.referenceImages().isEmpty(); };
+    const auto hasPhotos = [&model] {
+        return model.mode() == GenerateMode::Edit && !model.referenceImages().isEmpty();
+    };
     return Column{
         header(panel, isIdle),
         modeBar(model).enabled(isIdle),
@@ -76,7 +80,8 @@ View ComposeCard(GenerateImagePanelController& panel)
         ComposeContent(panel),
         Divider(),
         ComposeFooter(panel),
-    }.fill();
+    }
+        .fill();
 }
 
 } // namespace orv

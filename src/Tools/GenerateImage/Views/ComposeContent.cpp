@@ -38,40 +38,44 @@ View generating(const GenerateImageModel& model)
     progress.onAppear([secondHand] { secondHand->start(1s); }).onDisappear([secondHand] { secondHand->stop(); });
 
     return notice({
-        Spinner(28),
-        progress,
-        smallPrint(pending.prompt).lineLimit(2).padding(40, 0),
-        Text("usually 7–18 seconds — feel free to click away, this keeps going")
-            .style(TextStyle::Caption2)
-            .color(Theme::faded(Theme::tertiary, 0.75)),
-    }).spacing(12);
+                      Spinner(28),
+                      progress,
+                      smallPrint(pending.prompt).lineLimit(2).padding(40, 0),
+                      Text("usually 7–18 seconds — feel free to click away, this keeps going")
+                          .style(TextStyle::Caption2)
+                          .color(Theme::faded(Theme::tertiary, 0.75)),
+                  })
+        .spacing(12);
 }
 
 /// It scrolls, because the service's own message is quoted whole.
 View failure(const GenerateImageModel& model)
 {
     return Scroll(notice({
-        Symbol("exclamationmark.triangle").style(TextStyle::Title).color(Theme::white()),
-        Text([&model] { return model.errorMessage().value_or(QString()); })
-            .secondary()
-            .wrapping()
-            .centered()
-            .padding(40, 0),
-        smallPrint("Press ↩ to try again"),
-    }).padding(0, 8));
+                             Symbol("exclamationmark.triangle").style(TextStyle::Title).color(Theme::white()),
+                             Text([&model] { return model.errorMessage().value_or(QString()); })
+                                 .secondary()
+                                 .wrapping()
+                                 .centered()
+                                 .padding(40, 0),
+                             smallPrint("Press ↩ to try again"),
+                         })
+                      .padding(0, 8));
 }
 
 View awaitingPhoto(GenerateImagePanelController& panel)
 {
     return notice({
-        Symbol("photo.badge.plus").fontSize(34).color(Theme::accent),
-        Text("Add the photo you want to edit").style(TextStyle::Title3).semibold(),
-        Row{
-            Button("Choose Photo…", "folder", [&panel] { panel.choosePhotos(); }).prominent(),
-            Button("Snip Screen", "camera.viewfinder", [&panel] { panel.snipReference(); }),
-        }.spacing(10),
-        smallPrint("or paste it with Ctrl+V, or drag it into this window"),
-    }).spacing(12);
+                      Symbol("photo.badge.plus").fontSize(34).color(Theme::accent),
+                      Text("Add the photo you want to edit").style(TextStyle::Title3).semibold(),
+                      Row{
+                          Button("Choose Photo…", "folder", [&panel] { panel.choosePhotos(); }).prominent(),
+                          Button("Snip Screen", "camera.viewfinder", [&panel] { panel.snipReference(); }),
+                      }
+                          .spacing(10),
+                      smallPrint("or paste it with Ctrl+V, or drag it into this window"),
+                  })
+        .spacing(12);
 }
 
 View editing()

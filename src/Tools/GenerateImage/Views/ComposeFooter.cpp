@@ -14,7 +14,8 @@ View composingChips(GenerateImagePanelController& panel)
         return QString("%1/%2 left").arg(model.history().counter().remaining()).arg(MonthlyCounter::allowance);
     };
     return ChipBar({
-        CommandChip("↩", "Generate", [&panel] { panel.submit(); }, true),
+        CommandChip(
+            "↩", "Generate", [&panel] { panel.submit(); }, true),
         CommandChip("⇥", otherMode, [&model] { model.toggleMode(); }),
         CommandChip("Ctrl+H", "History", [&model] { model.toggleHistory(); }),
         CommandChip("esc", "Back", [&panel] { panel.backToModels(); }),
@@ -28,7 +29,8 @@ View copyChip(GenerateImagePanelController& panel, const QString& key, const QSt
     const GenerateImageModel& model = panel.model();
     const auto title = [&model, label, kind] { return model.copiedKind() == kind ? "Copied!" : label; };
     const auto isTheUsualOne = [&model, kind] { return model.choices().copyMode == kind; };
-    return CommandChip(key, title, [&panel, kind] { panel.results().copy(kind); }, isTheUsualOne);
+    return CommandChip(
+        key, title, [&panel, kind] { panel.results().copy(kind); }, isTheUsualOne);
 }
 
 View resultChips(GenerateImagePanelController& panel)

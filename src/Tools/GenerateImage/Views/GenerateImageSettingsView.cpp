@@ -31,7 +31,8 @@ Section howItWorks()
 Section clipboardSection(GenerateImageSettings& settings)
 {
     return Section{
-        Picker("When the image is ready, copy", binding(settings, &ImageChoices::copyMode), choicesOf(copyModeLabels())),
+        Picker("When the image is ready, copy", binding(settings, &ImageChoices::copyMode),
+               choicesOf(copyModeLabels())),
     }
         .header("Clipboard")
         .footer("Either way the file is also saved to your Desktop.");

@@ -35,7 +35,11 @@ View dropHighlight()
             .background(Theme::raised)
             .border(Theme::white(0.18))
             .radius(capsule),
-    }.fill().background(Theme::faded(Theme::accent, 0.08)).border(Theme::accent, 2).radius(cornerRadius);
+    }
+        .fill()
+        .background(Theme::faded(Theme::accent, 0.08))
+        .border(Theme::accent, 2)
+        .radius(cornerRadius);
 }
 
 } // namespace

@@ -15,7 +15,10 @@ View historyHeader()
         Text("Your recent generations").tertiary(),
         Spacer(),
         Text("Generate Image").style(TextStyle::Caption).tertiary(),
-    }.style(TextStyle::Title3).spacing(10).padding(16, 12);
+    }
+        .style(TextStyle::Title3)
+        .spacing(10)
+        .padding(16, 12);
 }
 
 View thumbnailOf(const QImage& thumbnail)
@@ -35,7 +38,8 @@ View HistoryRow(GenerateImagePanelController& panel, int index)
         Column{
             Text(entry.prompt).medium(),
             Text(entry.modelLabel).style(TextStyle::Callout).secondary(),
-        }.spacing(2),
+        }
+            .spacing(2),
         Spacer(),
         Text(relativeDate(entry.date)).style(TextStyle::Callout).secondary(),
     }
@@ -55,7 +59,8 @@ View historyList(GenerateImagePanelController& panel)
         .count = [&model] { return static_cast<int>(model.history().entries().size()); },
         .row = [&panel](int index) { return HistoryRow(panel, index); },
         .selection = [&model] { return model.historyIndex(); },
-    }.view();
+    }
+        .view();
 }
 
 View emptyHistory()
@@ -63,7 +68,11 @@ View emptyHistory()
     return Column{
         Symbol("photo.stack").style(TextStyle::Title).tertiary(),
         Text("Nothing here yet — your finished images will collect here.").secondary().wrapping().centered(),
-    }.spacing(8).padding(60, 0).centered().fill();
+    }
+        .spacing(8)
+        .padding(60, 0)
+        .centered()
+        .fill();
 }
 
 View historyFooter(const GenerateImageHistory& history)

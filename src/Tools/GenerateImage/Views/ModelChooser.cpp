@@ -15,7 +15,9 @@ View speedLine(const ImageGenModelInfo& choice)
     return Row{
         Symbol("timer").style(TextStyle::Caption2),
         Text(word + (" · " + choice.time)).style(TextStyle::Caption).medium(),
-    }.spacing(5).color(color);
+    }
+        .spacing(5)
+        .color(color);
 }
 
 View ModelTile(GenerateImageModel& model, const ImageGenModelInfo& choice)
@@ -50,7 +52,10 @@ View ModelChooser(GenerateImageModel& model)
         ChooserQuestion("Which model should generate the image?"),
         tiles,
         ChooserHints("←→ · 1–3 quick pick · ↩ choose · Ctrl+H history · esc"),
-    }.spacing(9).centered().fill();
+    }
+        .spacing(9)
+        .centered()
+        .fill();
 }
 
 } // namespace orv

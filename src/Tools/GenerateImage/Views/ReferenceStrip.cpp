@@ -35,20 +35,29 @@ View ReferenceStrip(GenerateImagePanelController& panel)
 {
     GenerateImageModel& model = panel.model();
     const auto count = [&model] {
-        return QString("%1/%2 · the model edits these").arg(model.referenceImages().size()).arg(ReferenceImage::maxCount);
+        return QString("%1/%2 · the model edits these")
+            .arg(model.referenceImages().size())
+            .arg(ReferenceImage::maxCount);
     };
-    const Row strip = Row{
-        ForEach::inRow([&model] { return model.referenceImages(); },
-                       [&model](const ReferenceImage& photo, int index) { return tile(model, photo, index); })
-            .spacing(8 - overhang),
+    const Row strip =
         Row{
+            ForEach::inRow([&model] { return model.referenceImages(); },
+                           [&model](const ReferenceImage& photo, int index) { return tile(model, photo, index); })
+                .spacing(8 - overhang),
             Row{
-                Button(Symbol("plus"), [&panel] { panel.choosePhotos(); }).small().toolTip("Add another photo"),
-                Button(Symbol("camera.viewfinder"), [&panel] { panel.snipReference(); }).small().toolTip("Snip the screen"),
-            }.visible([&model] { return model.referenceImages().size() < ReferenceImage::maxCount; }),
-            Text(count).style(TextStyle::Caption).tertiary(),
-        }.margin({0, overhang, 0, 0}),
-    }.spacing(8 - overhang).padding({16, 0, 16, 10});
+                Row{
+                    Button(Symbol("plus"), [&panel] { panel.choosePhotos(); }).small().toolTip("Add another photo"),
+                    Button(Symbol("camera.viewfinder"), [&panel] { panel.snipReference(); })
+                        .small()
+                        .toolTip("Snip the screen"),
+                }
+                    .visible([&model] { return model.referenceImages().size() < ReferenceImage::maxCount; }),
+                Text(count).style(TextStyle::Caption).tertiary(),
+            }
+                .margin({0, overhang, 0, 0}),
+        }
+            .spacing(8 - overhang)
+            .padding({16, 0, 16, 10});
     return Scroll(strip, Qt::Horizontal).withoutIndicator();
 }
 

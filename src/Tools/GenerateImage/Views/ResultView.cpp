@@ -27,7 +27,10 @@ View viewOf(const GenerateImageModel& model)
         statusLabel([&model] { return model.errorMessage().value_or(QString()); }, "exclamationmark.triangle",
                     Theme::white())
             .visible([&model] { return model.errorMessage().has_value(); }),
-    }.spacing(8).padding(12).centered();
+    }
+        .spacing(8)
+        .padding(12)
+        .centered();
 }
 
 } // namespace

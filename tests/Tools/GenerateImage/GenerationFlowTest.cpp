@@ -12,7 +12,7 @@ using Stage = GenerateImageModel::Stage;
 constexpr auto path = "/v1/image-generate";
 
 /// Everything behind the panel's views.
-struct GenerationPanel : ServiceFixture {
+struct GenerationFlow : ServiceFixture {
     QTemporaryDir folder;
     GenerateImageSettings settings{folder.filePath("settings.json")};
     GenerateImageHistory history{folder.path()};
@@ -30,13 +30,13 @@ struct GenerationPanel : ServiceFixture {
                               },
                               [this](const ToastContent& toast) { toasts.append(toast); }}};
 
-    GenerationPanel()
+    GenerationFlow()
     {
         serve(encoded(plainImage({640, 480})));
         model.confirmChosenModel(ImageGenModel::NanoBanana);
     }
 
-    ~GenerationPanel() override
+    ~GenerationFlow() override
     {
         QThreadPool::globalInstance()->waitForDone();
         JsonFile::waitForSaves();
@@ -67,7 +67,7 @@ struct GenerationPanel : ServiceFixture {
     }
 };
 
-TEST_F(GenerationPanel, SendsNothingUntilTheComposerIsReady)
+TEST_F(GenerationFlow, SendsNothingUntilTheComposerIsReady)
 {
     submit(" \n ");
     EXPECT_EQ(model.content(), Content::Creating);
@@ -85,7 +85,7 @@ TEST_F(GenerationPanel, SendsNothingUntilTheComposerIsReady)
     EXPECT_EQ(model.content(), Content::Result);
 }
 
-TEST_F(GenerationPanel, SendsPhotosOnlyToEditAndTransparencyOnlyWhereOffered)
+TEST_F(GenerationFlow, SendsPhotosOnlyToEditAndTransparencyOnlyWhereOffered)
 {
     settings.set(&ImageChoices::background, ImageBackground::Transparent);
     model.attach(photosOf(1));
@@ -102,7 +102,7 @@ TEST_F(GenerationPanel, SendsPhotosOnlyToEditAndTransparencyOnlyWhereOffered)
     EXPECT_EQ(settings->background, ImageBackground::Transparent);
 }
 
-TEST_F(GenerationPanel, CopiesTheImageItselfAndNamesTheModelThatServedIt)
+TEST_F(GenerationFlow, CopiesTheImageItselfAndNamesTheModelThatServedIt)
 {
     settings.set(&ImageChoices::copyMode, ImageCopyMode::Image);
     serve(encoded(plainImage({2048, 1024}), "jpeg"), "openai/gpt-image-2");
@@ -120,7 +120,7 @@ TEST_F(GenerationPanel, CopiesTheImageItselfAndNamesTheModelThatServedIt)
     EXPECT_TRUE(eventually([&] { return !model.copiedKind(); }));
 }
 
-TEST_F(GenerationPanel, AFailureKeepsThePromptAndThePhotosAndCountsNothing)
+TEST_F(GenerationFlow, AFailureKeepsThePromptAndThePhotosAndCountsNothing)
 {
     serve("no picture");
     model.attach(photosOf(2));
@@ -133,7 +133,7 @@ TEST_F(GenerationPanel, AFailureKeepsThePromptAndThePhotosAndCountsNothing)
     EXPECT_FALSE(QFile::exists(folder.filePath("Desktop")));
 }
 
-TEST_F(GenerationPanel, AnImageCancelledDuringItsSaveIsKeptButTakesNothingOver)
+TEST_F(GenerationFlow, AnImageCancelledDuringItsSaveIsKeptButTakesNothingOver)
 {
     beforeSave = [this] { generator.cancel(); };
     submit("a fox");
@@ -146,7 +146,7 @@ TEST_F(GenerationPanel, AnImageCancelledDuringItsSaveIsKeptButTakesNothingOver)
     EXPECT_TRUE(toasts.isEmpty());
 }
 
-TEST_F(GenerationPanel, SkipsPhotosThatAreTooLargeOrTooManyAndSaysSoForAMoment)
+TEST_F(GenerationFlow, SkipsPhotosThatAreTooLargeOrTooManyAndSaysSoForAMoment)
 {
     model.attach(photosOf(1, 8'388'609) + photosOf(1, 8'388'608));
     EXPECT_EQ(model.referenceImages().size(), 1);
@@ -163,7 +163,7 @@ TEST_F(GenerationPanel, SkipsPhotosThatAreTooLargeOrTooManyAndSaysSoForAMoment)
     EXPECT_EQ(other.errorMessage(), "Something else.");
 }
 
-TEST_F(GenerationPanel, WaitsForPhotosOnTheirWayAndForgetsThemWhenCancelled)
+TEST_F(GenerationFlow, WaitsForPhotosOnTheirWayAndForgetsThemWhenCancelled)
 {
     const QByteArray png = encoded(plainImage({4, 4}));
     qsizetype attachedWhenSettled = -1;
@@ -180,7 +180,7 @@ TEST_F(GenerationPanel, WaitsForPhotosOnTheirWayAndForgetsThemWhenCancelled)
     EXPECT_EQ(model.referenceImages().size(), 2);
 }
 
-TEST_F(GenerationPanel, RefinesTheDesktopFileOrElseTheImageOnShow)
+TEST_F(GenerationFlow, RefinesTheDesktopFileOrElseTheImageOnShow)
 {
     submit("a fox");
     const QByteArray retouched = encoded(plainImage({5, 5}));
@@ -197,7 +197,7 @@ TEST_F(GenerationPanel, RefinesTheDesktopFileOrElseTheImageOnShow)
     EXPECT_EQ(QImage::fromData(model.referenceImages().first().pngData).size(), QSize(640, 480));
 }
 
-TEST_F(GenerationPanel, AReopenedImageSaysThatItWasCopiedOnlyOnceItIs)
+TEST_F(GenerationFlow, AReopenedImageSaysThatItWasCopiedOnlyOnceItIs)
 {
     submit("a fox");
     EXPECT_EQ(model.result()->status(ImageCopyMode::Link), "Link copied · Saved to your Desktop");
@@ -211,7 +211,7 @@ TEST_F(GenerationPanel, AReopenedImageSaysThatItWasCopiedOnlyOnceItIs)
     EXPECT_EQ(desktop.workspace.revealed, QStringList{folder.filePath("Desktop/Generated Image - a fox.png")});
 }
 
-TEST_F(GenerationPanel, ReopensFromTheThumbnailWhenTheFileIsGone)
+TEST_F(GenerationFlow, ReopensFromTheThumbnailWhenTheFileIsGone)
 {
     submit("a fox");
     QFile::remove(*model.result()->entry.savedPath);
@@ -223,7 +223,7 @@ TEST_F(GenerationPanel, ReopensFromTheThumbnailWhenTheFileIsGone)
     EXPECT_FALSE(model.hasSavedFile());
 }
 
-TEST_F(GenerationPanel, SaysThatAnImageIsGoneEvenFromTheChooser)
+TEST_F(GenerationFlow, SaysThatAnImageIsGoneEvenFromTheChooser)
 {
     await(history.add({.id = QUuid::createUuid(), .savedPath = folder.filePath("moved.png")}, {}));
     model.startOver();
@@ -234,7 +234,7 @@ TEST_F(GenerationPanel, SaysThatAnImageIsGoneEvenFromTheChooser)
     EXPECT_EQ(model.errorMessage(), "That image is gone — its Desktop file was moved and no preview was kept.");
 }
 
-TEST_F(GenerationPanel, AlwaysOpensOnTheChooserWithTheModelUsedLast)
+TEST_F(GenerationFlow, AlwaysOpensOnTheChooserWithTheModelUsedLast)
 {
     model.setModel(ImageGenModel::Seedream);
     model.attach(photosOf(1));
