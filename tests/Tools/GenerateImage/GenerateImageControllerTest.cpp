@@ -73,6 +73,8 @@ TEST_F(GenerateImageController, ARunningGenerationHoldsTheComposerUntilANewStart
 TEST_F(GenerateImageController, EscapeStepsBackToTheLauncher)
 {
     const QSignalSpy launcherWanted(&AppRequests::shared(), &AppRequests::launcherWanted);
+    panel.toggle(); // On a slow machine, making the window could outlast the launcher's flag.
+    panel.toggle();
     LauncherReturn::arm();
     panel.toggle();
     press(Qt::Key_Return);

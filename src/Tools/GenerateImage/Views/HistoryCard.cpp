@@ -1,8 +1,8 @@
 #include "Tools/GenerateImage/Views/HistoryCard.h"
 
+#include "Core/Panels/PanelViews.h"
 #include "Core/Text/RelativeDates.h"
 #include "Tools/GenerateImage/GenerateImagePanelController.h"
-#include "UI/Kit.h"
 #include "UI/Views/LazyList.h"
 
 namespace orv {
@@ -10,15 +10,7 @@ namespace {
 
 View historyHeader()
 {
-    return Row{
-        Symbol("clock.arrow.circlepath").secondary(),
-        Text("Your recent generations").tertiary(),
-        Spacer(),
-        Text("Generate Image").style(TextStyle::Caption).tertiary(),
-    }
-        .style(TextStyle::Title3)
-        .spacing(10)
-        .padding(16, 12);
+    return PanelHeader("clock.arrow.circlepath", Text("Your recent generations").tertiary(), "Generate Image");
 }
 
 View thumbnailOf(const QImage& thumbnail)
@@ -33,22 +25,14 @@ View HistoryRow(GenerateImagePanelController& panel, int index)
     const GenerateImageModel& model = panel.model();
     const GenHistoryEntry entry = model.history().entries().at(index);
     const auto isSelected = [&model, index] { return model.historyIndex() == index; };
-    return Row{
+    const auto open = [&panel, entry] { panel.results().openHistoryEntry(entry); };
+    const Views cells{
         thumbnailOf(model.history().thumbnail(entry.id)),
-        Column{
-            Text(entry.prompt).medium(),
-            Text(entry.modelLabel).style(TextStyle::Callout).secondary(),
-        }
-            .spacing(2),
+        Column{Text(entry.prompt).medium(), Text(entry.modelLabel).style(TextStyle::Callout).secondary()}.spacing(2),
         Spacer(),
         Text(relativeDate(entry.date)).style(TextStyle::Callout).secondary(),
-    }
-        .spacing(12)
-        .padding(12, 6)
-        .radius(8)
-        .background([isSelected] { return isSelected() ? Theme::accent : Theme::clear; })
-        .highlighted(isSelected)
-        .onClick([&panel, entry] { panel.results().openHistoryEntry(entry); });
+    };
+    return PaletteRow(isSelected, open, cells).padding(12, 6);
 }
 
 View historyList(GenerateImagePanelController& panel)
@@ -80,10 +64,7 @@ View historyFooter(const GenerateImageHistory& history)
     const auto kept = [&history] {
         return QString("last %1 of %2 kept").arg(history.entries().size()).arg(GenerateImageHistory::maxEntries);
     };
-    return Row{Text("↑↓ browse"), Text("↩ open"), Text("esc back"), Spacer(), Text(kept)}
-        .style(TextStyle::Caption)
-        .tertiary()
-        .padding(16, 8);
+    return PanelFooter(QStringList{"↑↓ browse", "↩ open", "esc back"}, Text(kept));
 }
 
 } // namespace
@@ -91,15 +72,9 @@ View historyFooter(const GenerateImageHistory& history)
 View HistoryCard(GenerateImagePanelController& panel)
 {
     const GenerateImageHistory& history = panel.model().history();
-    return Column{
-        historyHeader(),
-        Divider(),
-        Dynamic([&history] { return history.entries().isEmpty(); },
-                [&panel](bool isEmpty) { return isEmpty ? emptyHistory() : historyList(panel); })
-            .fill(),
-        Divider(),
-        historyFooter(history),
-    };
+    const Dynamic list([&history] { return history.entries().isEmpty(); },
+                       [&panel](bool isEmpty) { return isEmpty ? emptyHistory() : historyList(panel); });
+    return PanelCard(historyHeader(), list, historyFooter(history));
 }
 
 } // namespace orv
