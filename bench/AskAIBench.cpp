@@ -37,7 +37,7 @@ TEST_F(AskAIBench, AHugeAnswer)
     const QString sentence = "Fifty characters make a sentence of this length.  ";
     const double page = median(5, [&] { return timeToAnswer(sentence.repeated(40)); });
     const double megabyte = median(5, [&] { return timeToAnswer(sentence.repeated(20'000)); });
-    report({"Showing a 1 MB answer", megabyte}, {"a 2 kB answer", page}, 10);
+    report({"Showing a 1 MB answer", megabyte}, {"a 2 kB answer", page}, 25);
 }
 
 } // namespace

@@ -52,6 +52,7 @@ TEST_F(AssistantScene, AITextTransform)
     desktop.press("ctrl+alt+backslash");
     app.find("Select some text first");
     capture("text-transform-no-selection");
+    ASSERT_TRUE(app.doesNotSee("Select some text first"));
     desktop.press("ctrl+a ctrl+alt+backslash");
     desktop.waitForWindow("Transform selected text");
     capture("text-transform-modes", "Transform selected text");

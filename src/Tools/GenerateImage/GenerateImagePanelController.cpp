@@ -6,9 +6,9 @@
 #include "Platform/Desktop.h"
 #include "Tools/GenerateImage/GenerateImageKeys.h"
 #include "Tools/GenerateImage/Views/GenerateImageView.h"
+#include "Tools/Shared/ImageData.h"
 #include "UI/Windows/FileChooser.h"
 
-#include <QImageReader>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
@@ -34,13 +34,10 @@ ImageGenerator::Surroundings sharedSurroundings()
 
 FileChooser photoChooser()
 {
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << "*." + format << "*." + format.toUpper();
     return {.kind = FileChooser::Kind::Files,
             .title = "Choose the photo(s) you want to edit",
             .prompt = "Add",
-            .filter = "Images (" + patterns.join(' ') + ')'};
+            .filter = imageFileFilter()};
 }
 
 } // namespace
