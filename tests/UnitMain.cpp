@@ -4,6 +4,12 @@
 
 #include <QApplication>
 
+// fontconfig keeps its configuration behind offsets, which LeakSanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so";
+}
+
 // CTest starts this once for each test, so every test has a new home folder and new shared objects.
 int main(int argc, char** argv)
 {
