@@ -81,6 +81,7 @@ void LauncherTile::draw(QPainter& painter)
         m_renderedFace = face();
         m_picture = m_renderedFace.render(pixelRatio);
     }
+    painter.setRenderHint(QPainter::Antialiasing, false); // The picture's edges are clear anyway.
     painter.drawImage(-TileFace::outset, -TileFace::outset, m_picture);
 }
 
