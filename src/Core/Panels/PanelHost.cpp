@@ -206,7 +206,8 @@ void PanelHost::judgeFocusLoss()
     const bool waitsForDrag = m_options.onFocusLoss == OnFocusLoss::CloseUnlessDraggedOnto
         && Desktop::shared().windows->isPointerButtonDown();
     // When one of its menus has just closed, the keyboard is back before Qt has heard of it.
-    const bool keepsFocus = QApplication::activePopupWidget() || Desktop::shared().windows->focusedWindow().id == m_panel->winId();
+    const bool keepsFocus =
+        QApplication::activePopupWidget() || Desktop::shared().windows->focusedWindow().id == m_panel->winId();
     if (waitsForDrag || keepsFocus) {
         m_sawDrag = waitsForDrag;
         m_focusCheck.start(50ms);

@@ -1,6 +1,7 @@
 #include "Platform/X11/X11WindowSystem.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QWidget>
 
 #include <xcb/shape.h>
 #include <xcb/xfixes.h>
@@ -78,6 +79,12 @@ void X11WindowSystem::activate(xcb_window_t window)
     m_connection.sendMessage(m_connection.root(),
                              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
                              m_connection.atom("_NET_ACTIVE_WINDOW"), {fromPager, XCB_CURRENT_TIME});
+
+    // Qt takes a tenth of a second to believe that a window has lost the focus. One that was hidden and shown again
+    // in that time would never become active, and so never hear of its next loss.
+    if (QWidget* widget = QWidget::find(window); widget && widget->windowHandle() == QGuiApplication::focusWindow()) {
+        QT_IGNORE_DEPRECATIONS(QApplication::setActiveWindow(widget);)
+    }
 }
 
 void X11WindowSystem::setInputRegion(QWindow& window, const QRegion& region)
