@@ -62,9 +62,12 @@ Task<Outcome> readSelection()
 /// Prints how far the change count has grown, at each change.
 Task<Outcome> offerClipboard()
 {
-    QObject::connect(desktop.clipboard.get(), &Clipboard::changed, qApp, [start = desktop.clipboard->changeCount()] {
-        print(QByteArray::number(desktop.clipboard->changeCount() - start));
-    });
+    const auto report = [start = desktop.clipboard->changeCount(), reported = quint64(0)]() mutable {
+        const quint64 growth = desktop.clipboard->changeCount() - start;
+        if (std::exchange(reported, growth) != growth)
+            print(QByteArray::number(growth));
+    };
+    QObject::connect(desktop.clipboard.get(), &Clipboard::changed, qApp, report);
     desktop.clipboard->write({{arguments.value(0), input}});
     return stay();
 }

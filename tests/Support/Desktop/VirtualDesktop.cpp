@@ -68,6 +68,12 @@ VirtualDesktop::VirtualDesktop(const DesktopOptions& options)
     : m_scale(options.scale)
 {
     prepareHome();
+    if (options.startWayland) {
+        startSessionBus();
+        options.startWayland(*this);
+        m_display.emplace(environment.value("DISPLAY"));
+        return;
+    }
     startServer(options);
     startSessionBus();
     startWindowManager(options.windowManager);

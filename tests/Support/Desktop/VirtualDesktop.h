@@ -10,12 +10,16 @@
 
 namespace orv {
 
+class VirtualDesktop;
+
 struct DesktopOptions {
     QSize size{1440, 900}; ///< In points: the screen has `scale` times as many pixels each way.
     double scale = 1;
     QStringList windowManager{"openbox"}; ///< Its command line; empty for none.
     int depth = 24; ///< Or 15, at which Orv cannot capture the screen.
     bool hasXTest = true; ///< Without it the test has no keyboard or pointer either.
+    /// Starts a Wayland compositor in place of the X server and window manager, and puts its DISPLAY in the environment.
+    std::function<void(VirtualDesktop&)> startWayland;
 };
 
 enum class MouseButton { Left = 1, Middle = 2, Right = 3 };
@@ -51,6 +55,7 @@ public:
 
     // Each of these returns once the service answers.
 
+    Process& startService(const QString& busName, const QStringList& command, const QByteArray& input = {});
     Process& startCompositor();
     Process& startTray();
     /// Its `output()` lists every notification that it has shown.
@@ -110,7 +115,6 @@ private:
     void startSessionBus();
     void startWindowManager(QStringList command);
     Process& startOwnerOf(const QByteArray& selection, const QStringList& command, const QByteArray& input = {});
-    Process& startService(const QString& busName, const QStringList& command, const QByteArray& input = {});
     [[nodiscard]] QList<quint8> keysOf(const QString& combination);
     [[nodiscard]] QString describeWindows() const;
 

@@ -1,0 +1,56 @@
+#include "Support/Desktop/Probe.h"
+#include "Support/Desktop/Terminal.h"
+#include "Support/Desktop/WaylandSession.h"
+
+#include <csignal>
+
+namespace orv {
+namespace {
+
+class SwayServices : public testing::Test {
+protected:
+    std::unique_ptr<WaylandSession> session = WaylandSession::startSway();
+    VirtualDesktop& desktop = session->desktop();
+};
+
+TEST_F(SwayServices, TypesLongMixedTextIntoNativeAndX11Windows)
+{
+    const QString text = mixedText(1000) + "\tend\n";
+    session->openTerminal();
+    desktop.run(probe({"type"}), text.toUtf8());
+    EXPECT_TRUE(session->receives(text));
+
+    Terminal xterm(desktop);
+    desktop.run(probe({"type"}), text.toUtf8());
+    EXPECT_TRUE(xterm.receives(text));
+}
+
+TEST_F(SwayServices, ClipboardWorksWithoutTheFocusAndSurvivesAFrozenOwner)
+{
+    session->openTerminal();
+    const QByteArray bytes = mixedText(300'000).toUtf8();
+    Process& owner = desktop.start(probe({"offer-clipboard", "image/png"}), bytes);
+    EXPECT_TRUE(session->clipboardHolds(bytes, "image/png"));
+    EXPECT_TRUE(desktop.run(probe({"read-clipboard", "image/png"})) == bytes);
+
+    owner.signal(SIGSTOP);
+    EXPECT_TRUE(prints(desktop.start(probe({"read-clipboard", "image/png"})), "nothing"));
+    owner.signal(SIGCONT);
+
+    session->setClipboard("é", "text/plain;charset=utf-8");
+    EXPECT_EQ(desktop.run(probe({"read-clipboard", "text/plain"})), "é");
+    EXPECT_TRUE(prints(owner, "12")) << "Each copy counts once.";
+}
+
+TEST_F(SwayServices, CaptureCutsTheRegionFromThePortalsPicture)
+{
+    Terminal xterm(desktop, "seq -s ' ' 5000; exec cat");
+    const auto matches = [this] {
+        const QImage captured = QImage::fromData(desktop.run(probe({"capture", "101", "52", "300", "200"})));
+        return captured == QImage::fromData(desktop.run({"grim", "-g", "101,52 300x200", "-"})).convertToFormat(captured.format());
+    };
+    EXPECT_TRUE(eventually(matches, patience));
+}
+
+} // namespace
+} // namespace orv

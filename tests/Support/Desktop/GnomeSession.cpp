@@ -1,0 +1,123 @@
+#include "Support/Desktop/WaylandSession.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QRegularExpression>
+
+#include <linux/input-event-codes.h>
+
+namespace orv {
+namespace {
+
+constexpr auto remoteDesktop = "org.gnome.Mutter.RemoteDesktop";
+
+class GnomeSession : public WaylandSession {
+public:
+    GnomeSession()
+    {
+        start("GNOME", startShell);
+        m_input = QDBusReply<QDBusObjectPath>(call("/org/gnome/Mutter/RemoteDesktop", remoteDesktop, "CreateSession")).value().path();
+        callInput("Start");
+        press({KEY_LEFTSHIFT});
+        call("/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
+             {"org.gnome.Shell", "OverviewActive", QVariant::fromValue(QDBusVariant(false))});
+
+        desktop().startService("org.gnome.SettingsDaemon.MediaKeys", {"/usr/libexec/gsd-media-keys"});
+        desktop().startService("org.freedesktop.impl.portal.desktop.gnome", {"/usr/libexec/xdg-desktop-portal-gnome"});
+        startPortals({"gnome", "gnome-shell"});
+    }
+
+    void bindHotKey(const QString& key, const QString& id) override
+    {
+        const QString schema = "org.gnome.settings-daemon.plugins.media-keys";
+        const QString path = "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/orv/";
+        const std::pair<QString, QString> values[] = {{"name", id}, {"command", pressCommand(id)}, {"binding", "<Control><Alt>" + key}};
+        for (const auto& [name, value] : values)
+            desktop().run({"gsettings", "set", schema + ".custom-keybinding:" + path, name, '\'' + value + '\''});
+        desktop().run({"gsettings", "set", schema, "custom-keybindings", "['" + path + "']"});
+    }
+
+    void pressHotKey(const QString& key) override { press(hotKeyCodes(key)); }
+
+    void allowKeyboard() override
+    {
+        const QPoint allowSwitch(820, 340);
+        const QPoint shareButton(812, 289);
+        clickOnceItIs(Qt::white, QPoint(700, 340), allowSwitch);
+        clickOnceItIs(QColor("#3584e4"), shareButton, shareButton);
+    }
+
+    void allowScreenshots() override { clickOnceItIs(QColor("#303030"), QPoint(420, 300), QPoint(760, 497)); }
+
+private:
+    /// The shell's dialogs describe themselves to nobody here, so they are known by their colours and places.
+    void clickOnceItIs(const QColor& colour, QPoint sample, QPoint target)
+    {
+        desktop().sessionBus().registerService("org.gnome.Screenshot"); // One of the names that may take pictures.
+        const QString file = desktop().sandbox().path("shell.png");
+        waitUntil("the desktop's dialog shows", [&] {
+            call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "ScreenshotArea", {sample.x(), sample.y(), 1, 1, false, file});
+            return QImage(file).pixelColor(0, 0) == colour;
+        });
+        // The bottom right corner, as the top left one opens the overview.
+        callInput("NotifyPointerMotionRelative", {1e4, 1e4});
+        callInput("NotifyPointerMotionRelative", {1.0 + target.x() - screenSize.width(), 1.0 + target.y() - screenSize.height()});
+        for (const bool isDown : {true, false})
+            callInput("NotifyPointerButton", {BTN_LEFT, isDown});
+    }
+
+    static void startShell(VirtualDesktop& desktop)
+    {
+        const QString systemBus = desktop.environment.value("DBUS_SYSTEM_BUS_ADDRESS");
+        Process& bus = desktop.start({"dbus-daemon", "--nofork", "--print-address", "--config-file", desktop.sandbox().path("bus.conf"), "--address", systemBus});
+        waitUntil("the empty system bus runs", [&] { return !bus.output().isEmpty(); });
+        desktop.startService("ca.desrt.dconf", {"/usr/libexec/dconf-service"});
+        desktop.run({"gsettings", "set", "org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"});
+
+        Process& shell = desktop.start({"gnome-shell", "--headless", "--wayland", "--wayland-display", "wayland-0", "--virtual-monitor",
+                                        QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
+        waitUntil("GNOME Shell has started", [&] { return shell.errors().contains("GNOME Shell started"); });
+
+        const QDir runtime(desktop.sandbox().path("run"));
+        const QString authority = runtime.filePath(runtime.entryList({".mutter-Xwaylandauth.*"}, QDir::Files | QDir::Hidden).value(0));
+        qputenv("XAUTHORITY", authority.toUtf8());
+        desktop.environment.insert("XAUTHORITY", authority);
+        desktop.environment.insert("WAYLAND_DISPLAY", "wayland-0");
+        desktop.environment.insert("DISPLAY", QRegularExpression("public X11 display (:\\d+)").match(shell.errors()).captured(1));
+    }
+
+    QDBusMessage call(const QString& path, const QString& interface, const QString& method, const QVariantList& arguments = {})
+    {
+        // The shell is one connection under all of its names.
+        QDBusMessage message = QDBusMessage::createMethodCall(remoteDesktop, path, interface, method);
+        message.setArguments(arguments);
+        const QDBusMessage reply = desktop().sessionBus().call(message);
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            abandon(method + " failed: " + reply.errorMessage());
+        return reply;
+    }
+
+    void callInput(const QString& method, const QVariantList& arguments = {})
+    {
+        call(m_input, remoteDesktop + QString(".Session"), method, arguments);
+    }
+
+    void press(const QList<quint32>& codes)
+    {
+        for (const quint32 code : codes)
+            callInput("NotifyKeyboardKeycode", {code, true});
+        for (const quint32 code : codes | std::views::reverse)
+            callInput("NotifyKeyboardKeycode", {code, false});
+    }
+
+    QString m_input;
+};
+
+} // namespace
+
+std::unique_ptr<WaylandSession> WaylandSession::startGnomeShell()
+{
+    return std::make_unique<GnomeSession>();
+}
+
+} // namespace orv

@@ -1,0 +1,76 @@
+#include "Platform/Wayland/Compositor.h"
+#include "Support/Desktop/WaylandSession.h"
+
+#include <QStandardPaths>
+
+#include <linux/input-event-codes.h>
+
+namespace orv {
+namespace {
+
+// Of KWin's protocol for faking input, the two requests that are used here.
+enum Opcode { Authenticate = 0, KeyboardKey = 10 };
+std::array<const wl_interface*, 2> noObjects{};
+const std::array<wl_message, KeyboardKey + 1> requests = [] {
+    std::array<wl_message, KeyboardKey + 1> table{};
+    table[Authenticate] = {"authenticate", "ss", noObjects.data()};
+    table[KeyboardKey] = {"keyboard_key", "4uu", noObjects.data()};
+    return table;
+}();
+const wl_interface fakeInput{"org_kde_kwin_fake_input", 4, requests.size(), requests.data()};
+
+class KWinSession : public WaylandSession {
+public:
+    KWinSession()
+    {
+        start("KDE", [](VirtualDesktop& desktop) {
+            // The installed file has a capability with which a container refuses to run it.
+            const QString program = desktop.sandbox().path("bin/kwin_wayland");
+            QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), program);
+            desktop.start({"env", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1", "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1", program, "--virtual", "--xwayland",
+                           "--no-lockscreen", "--width", QString::number(screenSize.width()), "--height",
+                           QString::number(screenSize.height()), displayReporter(desktop)});
+            adoptReportedDisplays(desktop);
+        });
+
+        qputenv("WAYLAND_DISPLAY", desktop().sandbox().path("run/" + desktop().environment.value("WAYLAND_DISPLAY")).toUtf8());
+        m_compositor = wayland::Compositor::connect();
+        qunsetenv("WAYLAND_DISPLAY");
+        m_input = m_compositor->bind<wl_proxy>(fakeInput, fakeInput.version);
+        wl_proxy_marshal(m_input.get(), Authenticate, "Orv's tests", "");
+        press({KEY_LEFTSHIFT});
+
+        desktop().startService("org.freedesktop.impl.portal.desktop.kde",
+                               {"sh", "-c", "QT_QPA_PLATFORM=wayland exec /usr/lib/*/libexec/xdg-desktop-portal-kde"});
+        startPortals({"kde"});
+    }
+
+    void bindHotKey(const QString&, const QString&) override {}
+    void pressHotKey(const QString& key) override { press(hotKeyCodes(key)); }
+
+private:
+    // foot divides by the size of the screen in millimetres, which a virtual one lacks.
+    QStringList terminalCommand() const override { return {"konsole", "-platform", "wayland", "--fullscreen", "-e"}; }
+
+    void press(const QList<quint32>& codes)
+    {
+        for (const quint32 code : codes)
+            wl_proxy_marshal(m_input.get(), KeyboardKey, code, WL_KEYBOARD_KEY_STATE_PRESSED);
+        for (const quint32 code : codes | std::views::reverse)
+            wl_proxy_marshal(m_input.get(), KeyboardKey, code, WL_KEYBOARD_KEY_STATE_RELEASED);
+        if (!m_compositor->roundTrip())
+            abandon("KWin took no keys.");
+    }
+
+    std::unique_ptr<wayland::Compositor> m_compositor;
+    wayland::Proxy<wl_proxy> m_input;
+};
+
+} // namespace
+
+std::unique_ptr<WaylandSession> WaylandSession::startKWin()
+{
+    return std::make_unique<KWinSession>();
+}
+
+} // namespace orv

@@ -1,0 +1,99 @@
+#include "Support/Desktop/WaylandSession.h"
+
+#include <QRegularExpression>
+
+#include <linux/input-event-codes.h>
+
+namespace orv {
+
+void WaylandSession::start(const QString& name, const std::function<void(VirtualDesktop&)>& startCompositor)
+{
+    m_desktop.emplace(DesktopOptions{.startWayland = [&](VirtualDesktop& desktop) {
+        desktop.environment.insert("XDG_SESSION_TYPE", "wayland");
+        desktop.environment.insert("XDG_CURRENT_DESKTOP", name);
+        QDir().mkpath(desktop.home("Pictures"));
+        desktop.start({"pipewire"});
+        waitUntil("PipeWire runs", [&] { return QFile::exists(desktop.sandbox().path("run/pipewire-0")); });
+        startCompositor(desktop);
+    }});
+}
+
+QString WaylandSession::displayReporter(VirtualDesktop& desktop)
+{
+    desktop.installCommand("report-displays", R"(echo "$DISPLAY $WAYLAND_DISPLAY" >"$XDG_RUNTIME_DIR/displays")");
+    return "report-displays";
+}
+
+void WaylandSession::adoptReportedDisplays(VirtualDesktop& desktop)
+{
+    const QString report = desktop.sandbox().path("run/displays");
+    waitUntil("the compositor runs", [&] { return contentsOf(report).endsWith('\n'); });
+    const QByteArrayList names = contentsOf(report).trimmed().split(' ');
+    desktop.environment.insert("DISPLAY", names.value(0));
+    desktop.environment.insert("WAYLAND_DISPLAY", names.value(1));
+}
+
+void WaylandSession::startPortals(const QStringList& backEnds)
+{
+    // Left to itself, the portal offers the interfaces of every desktop that is installed.
+    const QString folder = desktop().sandbox().path("portals/");
+    desktop().environment.insert("XDG_DESKTOP_PORTAL_DIR", folder);
+    for (const QString& name : backEnds)
+        writeFile(folder + name + ".portal", contentsOf("/usr/share/xdg-desktop-portal/portals/" + name + ".portal"));
+    desktop().startService("org.freedesktop.impl.portal.PermissionStore", {"/usr/libexec/xdg-permission-store"});
+    desktop().startService("org.freedesktop.portal.Desktop", {"/usr/libexec/xdg-desktop-portal"});
+}
+
+QString WaylandSession::pressCommand(const QString& id)
+{
+    return '"' + QCoreApplication::applicationDirPath() + "/orv\" --press " + id;
+}
+
+QList<quint32> WaylandSession::hotKeyCodes(const QString& key)
+{
+    static const QHash<QString, quint32> codes{{"Return", KEY_ENTER}, {"u", KEY_U}};
+    return {KEY_LEFTCTRL, KEY_LEFTALT, codes.value(key)};
+}
+
+void WaylandSession::openTerminal()
+{
+    const QString record = desktop().sandbox().path("terminal");
+    // It paints once it has grown to its full size.
+    const QString script = QString(R"sh(stty -icanon -isig -iexten -ixon -echo
+        until [ $(tput cols) -gt 120 ]; do sleep 0.1; done
+        printf '\033[48;2;%1;%2;%3m\033[2J'; exec cat >"$0")sh")
+        .arg(terminalColour.red()).arg(terminalColour.green()).arg(terminalColour.blue());
+    // Its log of the protocol is the one way to learn, on any compositor, that it has the keyboard.
+    Process& terminal = desktop().start(QStringList{"env", "WAYLAND_DEBUG=client"} + terminalCommand() + QStringList{"sh", "-c", script, record});
+    const QRegularExpression focus(R"(wl_keyboard.\d+\.enter)");
+    waitUntil("the terminal records", [&] { return QFile::exists(record) && terminal.errors().contains(focus); });
+}
+
+QString WaylandSession::received()
+{
+    return QString::fromUtf8(contentsOf(desktop().sandbox().path("terminal")));
+}
+
+testing::AssertionResult WaylandSession::receives(const QString& text)
+{
+    return comesTrue([&] { return received() == text; }, [&] { return "the terminal received \"" + received() + '"'; });
+}
+
+void WaylandSession::setClipboard(const QByteArray& bytes, const QString& type)
+{
+    desktop().start({"wl-copy", "--foreground", "--type", type}, bytes);
+    if (!clipboardHolds(bytes, type))
+        abandon("Could not fill the clipboard.");
+}
+
+testing::AssertionResult WaylandSession::clipboardHolds(const QByteArray& bytes, const QString& type)
+{
+    const auto paste = [&] {
+        Process reader(desktop().sandbox(), {"wl-paste", "--no-newline", "--type", type}, desktop().environment);
+        reader.wait();
+        return reader.output();
+    };
+    return comesTrue([&] { return paste() == bytes; }, [&] { return "the clipboard holds " + QString(paste().left(500)); });
+}
+
+} // namespace orv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Support/Desktop/VirtualDesktop.h"
+
+namespace orv {
+
+/// A real Wayland desktop without a screen, with its portals. `desktop()` sees and drives only what is on Xwayland, as
+/// Orv's windows are; what has to pass through the compositor is here.
+class WaylandSession {
+public:
+    static constexpr QSize screenSize{1280, 800};
+    static constexpr QColor terminalColour{18, 52, 86};
+
+    static std::unique_ptr<WaylandSession> startSway();
+    static std::unique_ptr<WaylandSession> startKWin();
+    static std::unique_ptr<WaylandSession> startGnomeShell();
+
+    virtual ~WaylandSession() = default;
+
+    [[nodiscard]] VirtualDesktop& desktop() { return *m_desktop; }
+
+    /// Does what the user does to make Ctrl+Alt and the key of that X name reach Orv. Call it once Orv runs.
+    virtual void bindHotKey(const QString& key, const QString& id) = 0;
+    virtual void pressHotKey(const QString& key) = 0;
+    /// On a desktop that asks, these wait for its dialog and agree.
+    virtual void allowKeyboard() {}
+    virtual void allowScreenshots() {}
+
+    /// Starts a native terminal, which fills the screen with `terminalColour`, and waits until it has the keyboard.
+    void openTerminal();
+    /// What has been typed into it.
+    [[nodiscard]] QString received();
+    [[nodiscard]] testing::AssertionResult receives(const QString& text);
+
+    /// The clipboard of a native program.
+    void setClipboard(const QByteArray& bytes, const QString& type);
+    [[nodiscard]] testing::AssertionResult clipboardHolds(const QByteArray& bytes, const QString& type);
+
+protected:
+    /// What goes before the command that the terminal is to run.
+    [[nodiscard]] virtual QStringList terminalCommand() const { return {"foot", "--maximized"}; }
+    /// Makes the desktop, on which `startCompositor` runs with XDG_CURRENT_DESKTOP set to `name`.
+    void start(const QString& name, const std::function<void(VirtualDesktop&)>& startCompositor);
+    /// A command for the compositor to run, and the wait for the display names that it thereby tells.
+    static QString displayReporter(VirtualDesktop& desktop);
+    static void adoptReportedDisplays(VirtualDesktop& desktop);
+    /// Starts the portal with only these back ends, such as "wlr".
+    void startPortals(const QStringList& backEnds);
+    [[nodiscard]] static QString pressCommand(const QString& id);
+    /// The kernel's codes for Ctrl, Alt and the key.
+    [[nodiscard]] QList<quint32> hotKeyCodes(const QString& key);
+
+private:
+    std::optional<VirtualDesktop> m_desktop;
+};
+
+} // namespace orv
