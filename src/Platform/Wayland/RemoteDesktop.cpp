@@ -17,6 +17,20 @@ const QHash<Keysym, int> fixedKeys{{XKB_KEY_Return, KEY_ENTER},
                                    {XKB_KEY_Insert, KEY_INSERT},
                                    {XKB_KEY_Shift_L, KEY_LEFTSHIFT}};
 
+struct KeyChange {
+    Keysym symbol;
+    bool isDown;
+};
+
+std::vector<KeyChange> changesFor(const Keystrokes& strokes)
+{
+    std::vector<KeyChange> changes;
+    for (const auto [symbol, modifier] : strokes)
+        changes.insert(changes.end(), {{modifier, true}, {symbol, true}, {symbol, false}, {modifier, false}});
+    std::erase_if(changes, [](KeyChange change) { return change.symbol == 0; });
+    return changes;
+}
+
 } // namespace
 
 RemoteDesktop::RemoteDesktop(std::shared_ptr<SessionBus> bus, Keyring& keyring)
@@ -111,24 +125,18 @@ Task<Result<Variant>> RemoteDesktop::setKey(Keysym symbol, bool isDown)
 
 Task<Result<>> RemoteDesktop::press(Keystrokes strokes)
 {
-    for (const Keystroke stroke : strokes) {
+    // The portal serves calls on several threads, and would swap two that are under way together.
+    for (const KeyChange change : changesFor(strokes)) {
         if (!m_session)
             co_return Error{"The desktop has taken the keyboard back."};
-        // A stroke's calls go out together, so that no key stays down whatever happens meanwhile.
-        if (stroke.modifier)
-            setKey(stroke.modifier, true);
-        Task<Result<Variant>> down = setKey(stroke.symbol, true);
-        setKey(stroke.symbol, false);
-        if (stroke.modifier)
-            setKey(stroke.modifier, false);
-
-        const Result<Variant> reply = co_await down;
-        if (!reply) {
-            if (m_session)
-                m_portal.close(*m_session);
-            forgetSession();
-            co_return reply.error();
-        }
+        const Result<Variant> reply = co_await setKey(change.symbol, change.isDown);
+        if (reply)
+            continue;
+        // Ending the session also lets go of its keys.
+        if (m_session)
+            m_portal.close(*m_session);
+        forgetSession();
+        co_return reply.error();
     }
     co_return Done{};
 }

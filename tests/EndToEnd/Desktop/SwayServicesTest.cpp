@@ -44,6 +44,7 @@ TEST_F(SwayServices, ClipboardWorksWithoutTheFocusAndSurvivesAFrozenOwner)
 
 TEST_F(SwayServices, CaptureCutsTheRegionFromThePortalsPicture)
 {
+    session->reserveScreenshots();
     Terminal xterm(desktop, "seq -s ' ' 5000; exec cat");
     const auto matches = [this] {
         const QImage captured = QImage::fromData(desktop.run(probe({"capture", "101", "52", "300", "200"})));

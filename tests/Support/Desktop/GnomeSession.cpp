@@ -43,7 +43,7 @@ public:
     {
         const QPoint allowSwitch(820, 340);
         const QPoint shareButton(812, 289);
-        clickOnceItIs(Qt::white, QPoint(700, 340), allowSwitch);
+        clickOnceItIs(QColor("#90b7e7"), shareButton, allowSwitch);
         clickOnceItIs(QColor("#3584e4"), shareButton, shareButton);
     }
 
@@ -55,15 +55,26 @@ private:
     {
         desktop().sessionBus().registerService("org.gnome.Screenshot"); // One of the names that may take pictures.
         const QString file = desktop().sandbox().path("shell.png");
-        waitUntil("the desktop's dialog shows", [&] {
+        const auto shows = [&] {
             call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "ScreenshotArea", {sample.x(), sample.y(), 1, 1, false, file});
             return QImage(file).pixelColor(0, 0) == colour;
+        };
+        waitUntil("the desktop's dialog shows", shows);
+        // A click that comes while the dialog still opens is lost.
+        waitUntil("the dialog takes the click", [&] {
+            click(target);
+            return eventually(std::not_fn(shows), 2s);
         });
+    }
+
+    void click(QPoint target)
+    {
         // The bottom right corner, as the top left one opens the overview.
         callInput("NotifyPointerMotionRelative", {1e4, 1e4});
         callInput("NotifyPointerMotionRelative", {1.0 + target.x() - screenSize.width(), 1.0 + target.y() - screenSize.height()});
         for (const bool isDown : {true, false})
             callInput("NotifyPointerButton", {BTN_LEFT, isDown});
+        callInput("NotifyPointerMotionRelative", {1e4, 1e4});
     }
 
     static void startShell(VirtualDesktop& desktop)

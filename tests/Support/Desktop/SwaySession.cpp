@@ -1,5 +1,7 @@
 #include "Support/Desktop/WaylandSession.h"
 
+#include <QLockFile>
+
 #include <unistd.h>
 
 namespace orv {
@@ -36,6 +38,12 @@ public:
     }
 
     void pressHotKey(const QString& key) override { desktop().run({"wtype", "-M", "ctrl", "-M", "alt", "-k", key, "-m", "alt", "-m", "ctrl"}); }
+
+    /// Its portal saves every screenshot of every session under the same name.
+    void reserveScreenshots() override { m_screenshots.lock(); }
+
+private:
+    QLockFile m_screenshots{"/tmp/orv-sway-screenshots.lock"};
 };
 
 } // namespace

@@ -22,6 +22,8 @@ public:
     /// Does what the user does to make Ctrl+Alt and the key of that X name reach Orv. Call it once Orv runs.
     virtual void bindHotKey(const QString& key, const QString& id) = 0;
     virtual void pressHotKey(const QString& key) = 0;
+    /// Call it before anything takes a screenshot.
+    virtual void reserveScreenshots() {}
     /// On a desktop that asks, these wait for its dialog and agree.
     virtual void allowKeyboard() {}
     virtual void allowScreenshots() {}
