@@ -11,6 +11,11 @@ namespace {
 /// Desktops that never ask keep no record either, so Orv remembers that it worked.
 constexpr auto workedKey = "screenshotPortalWorked";
 
+QSettings preferences()
+{
+    return QSettings("Orv", "Orv");
+}
+
 QImage readAndDelete(const QString& path)
 {
     if (!QFileInfo(path).isFile())
@@ -35,7 +40,7 @@ Task<> Screenshots::probe()
     if (version == 0)
         co_return;
     const std::optional<bool> decision = co_await storedDecision();
-    setStatus(decision.value_or(QSettings().value(workedKey).toBool()) ? Status::Granted : Status::Grantable);
+    setStatus(decision.value_or(preferences().value(workedKey).toBool()) ? Status::Granted : Status::Grantable);
 }
 
 Task<std::optional<bool>> Screenshots::storedDecision()
@@ -70,7 +75,7 @@ Task<Result<QImage>> Screenshots::take()
     const QList<Variant> noParentWindow{Variant::of("''")};
     const Portal::Options options{{"interactive", Variant::of("false")}};
     const Result<Variant> results = co_await m_portal.request("Screenshot", noParentWindow, options);
-    QSettings().setValue(workedKey, static_cast<bool>(results));
+    preferences().setValue(workedKey, static_cast<bool>(results));
     setStatus(results ? Status::Granted : Status::Grantable);
     if (!results)
         co_return results.error();

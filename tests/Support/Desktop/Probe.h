@@ -2,6 +2,11 @@
 
 #include "Support/Desktop/VirtualDesktop.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+
 namespace orv {
 
 /// The command line of tests/Programs/DesktopProbe.cpp.
@@ -24,6 +29,15 @@ inline QString mixedText(int characters)
     for (int index = 0; index < characters; ++index)
         text += index % 5 == 4 ? U'中' + index : common[index * 7 % common.size()];
     return QString::fromStdU32String(text);
+}
+
+/// A `FrequentCLIs/commands.json` whose last command is "Greeting", and ends with Return.
+inline QByteArray commandsEndingWith(const QString& command)
+{
+    const auto entry = [](const QString& title, const QString& text) {
+        return QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}, {"title", title}, {"command", text}, {"pressReturn", true}};
+    };
+    return QJsonDocument(QJsonArray{entry("Other", "true"), entry("Greeting", command)}).toJson();
 }
 
 /// A picture in which neighbouring pixels all differ.
