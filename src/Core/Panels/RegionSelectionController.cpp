@@ -1,6 +1,7 @@
 #include "Core/Panels/RegionSelectionController.h"
 
 #include "Base/Log.h"
+#include "Core/Panels/ScreenRecording.h"
 #include "Core/Panels/SelectionOverlayPanel.h"
 #include "Core/Service/ClipboardImage.h"
 #include "Platform/Desktop.h"
@@ -49,13 +50,19 @@ Task<Result<QByteArray>> RegionSelectionController::begin(QString label, QString
         png = co_await capturePNG(*region);
     else
         png = region.error();
-    if (!png && !png.error().isCancellation())
+    if (!png && !png.error().isCancellation()) {
         logLine("ScreenCapture failed: " + png.error().message);
+        ScreenRecording::explainIfRevoked();
+    }
     co_return png;
 }
 
 Task<Result<RegionSelectionController::Region>> RegionSelectionController::select(QString label, QString icon)
 {
+    const bool mayCapture = co_await ScreenRecording::obtain();
+    if (!mayCapture)
+        co_return Error::cancellation();
+
     Overlays overlays;
     const QList<QPointer<QScreen>> screens = currentScreens();
     for (const QPointer<QScreen>& screen : screens) {

@@ -7,17 +7,6 @@
 namespace orv::ScreenRecording {
 namespace {
 
-using Status = Permissions::Status;
-
-Status requestIfMissing()
-{
-    Permissions& permissions = *Desktop::shared().permissions;
-    const Status status = permissions.status(Permission::ScreenRecording);
-    if (status != Status::Granted)
-        permissions.request(Permission::ScreenRecording);
-    return status;
-}
-
 void showToast()
 {
     ToastController::shared().show({.icon = "rectangle.dashed.badge.record",
@@ -28,21 +17,37 @@ void showToast()
 
 } // namespace
 
-bool checkOrRequest()
+Task<bool> obtain()
 {
-    const Status status = requestIfMissing();
-    if (status == Status::Unavailable)
+    Permissions& permissions = *Desktop::shared().permissions;
+    if (permissions.isGranted(Permission::ScreenRecording))
+        co_return true;
+    const Result<> granted = co_await permissions.request(Permission::ScreenRecording);
+    if (!granted)
         showToast();
-    return status == Status::Granted;
+    co_return static_cast<bool>(granted);
 }
 
-bool checkOrExplain()
+bool checkOrRequest()
 {
-    if (requestIfMissing() == Status::Granted)
+    if (Desktop::shared().permissions->status(Permission::ScreenRecording) != Permissions::Status::Unavailable)
         return true;
-    showToast();
-    Q_EMIT AppRequests::shared().permissionsWanted();
+    obtain();
     return false;
+}
+
+Task<bool> checkOrExplain()
+{
+    const bool isGranted = co_await obtain();
+    if (!isGranted)
+        Q_EMIT AppRequests::shared().permissionsWanted();
+    co_return isGranted;
+}
+
+void explainIfRevoked()
+{
+    if (!Desktop::shared().permissions->isGranted(Permission::ScreenRecording))
+        showToast();
 }
 
 } // namespace orv::ScreenRecording

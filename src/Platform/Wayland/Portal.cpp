@@ -89,7 +89,8 @@ SessionBus::Registration Portal::subscribe(const char* signal, SessionBus::Signa
 
 Task<Result<Portal::Session>> Portal::createSession(Options options, std::function<void()> onClosed)
 {
-    options.insert("session_handle_token", Variant::of("%s", newToken()));
+    if (!options.contains("session_handle_token"))
+        options.insert("session_handle_token", Variant::of("%s", newToken()));
     const QList<Variant> none;
     const Result<Variant> results = co_await request("CreateSession", none, options);
     if (!results)
@@ -102,9 +103,9 @@ Task<Result<Portal::Session>> Portal::createSession(Options options, std::functi
     co_return session;
 }
 
-void Portal::close(const Session& session)
+Task<Result<Variant>> Portal::close(const Session& session)
 {
-    m_bus->call(sessionAt(session.path), "Close");
+    return m_bus->call(sessionAt(session.path), "Close");
 }
 
 } // namespace orv

@@ -37,7 +37,7 @@ public:
 
     /// `onClosed` is called when the desktop ends the session.
     Task<Result<Session>> createSession(Options options, std::function<void()> onClosed);
-    void close(const Session& session);
+    Task<Result<Variant>> close(const Session& session);
 
 private:
     std::shared_ptr<SessionBus> m_bus;

@@ -101,12 +101,6 @@ Task<Result<QImage>> PortalScreenCapture::capture(QScreen* screen, QRectF area)
         desktop |= devicePixels(*each, QRect(QPoint(), each->size()));
     const QRectF wanted = devicePixels(*screen, area).translated(-desktop.topLeft());
 
-    // The picture that the desktop's question leads to may still show the question.
-    if (m_screenshots->status() != Consent::Status::Granted) {
-        const Result<> allowed = co_await m_screenshots->request();
-        if (!allowed)
-            co_return allowed.error();
-    }
     co_await delay(400ms); // Compositors fade a hidden window out, and tell nobody when they are done.
     const Result<QImage> picture = co_await m_screenshots->take();
     if (!picture)

@@ -1,5 +1,6 @@
 #include "Platform/Wayland/PortalShortcuts.h"
 
+#include "Base/BuildSettings.h"
 #include "Base/Log.h"
 #include "Platform/X11/Connection.h"
 
@@ -7,6 +8,9 @@
 
 namespace orv {
 namespace {
+
+/// KDE lists the shortcuts of a program without an id under this.
+constexpr auto sessionToken = "Orv";
 
 /// A held key repeats its activation on some desktops, and not all of them tell of its release.
 constexpr auto longestRepeatDelay = 700ms;
@@ -30,6 +34,35 @@ QString triggerOf(const KeyChord& chord, xkb_keymap* keymap)
     return trigger + key.data();
 }
 
+/// Desktops remember a combination for each id and then ignore the preferred one, so a new combination needs a new id.
+QString portalID(const GlobalShortcuts::Shortcut& shortcut)
+{
+    return QString("%1:%2:%3").arg(shortcut.id).arg(shortcut.chord.evdevCode).arg(shortcut.chord.modifiers.toInt(), 0, 16);
+}
+
+/// Plasma 5 binds the shortcuts that a session is created with. Its BindShortcuts only opens System Settings.
+bool bindsOnCreation()
+{
+    return qgetenv("KDE_SESSION_VERSION") == "5";
+}
+
+/// Plasma 5 also keeps the combinations of ids that are no longer bound, and gives them to no other.
+Task<> dropOtherShortcutsFromPlasma(std::shared_ptr<SessionBus> bus, QList<GlobalShortcuts::Shortcut> kept)
+{
+    const BusObject registry{"org.kde.kglobalaccel", "/kglobalaccel", "org.kde.KGlobalAccel"};
+    const QStringList components{sessionToken, BuildSettings::appID.value()};
+    for (const QString& component : components) {
+        const Variant owner = Variant::of("([%s, '', '', ''],)", component);
+        const Result<Variant> listed = co_await bus->call(registry, "allActionsForComponent", owner);
+        const QList<Variant> actions = listed ? listed->at(0).elements() : QList<Variant>();
+        for (const Variant& action : actions) {
+            const Variant name = Variant::of("(%s, %s)", component, action.at(1).text());
+            if (std::ranges::count(kept, action.at(1).text(), portalID) == 0)
+                std::ignore = co_await bus->call(registry, "unregister", name);
+        }
+    }
+}
+
 Variant describe(const QList<GlobalShortcuts::Shortcut>& shortcuts)
 {
     const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
@@ -41,8 +74,7 @@ Variant describe(const QList<GlobalShortcuts::Shortcut>& shortcuts)
 
     QList<Variant> entries;
     for (const GlobalShortcuts::Shortcut& shortcut : shortcuts) {
-        entries.append(Variant::of("(%s, {'description': <%s>, 'preferred_trigger': <%s>})", shortcut.id,
-                                   shortcut.description, triggerOf(shortcut.chord, keymap.get())));
+        entries.append(Variant::of("(%s, {'description': <%s>, 'preferred_trigger': <%s>})", portalID(shortcut), shortcut.description, triggerOf(shortcut.chord, keymap.get())));
     }
     return Variant::array("(sa{sv})", entries);
 }
@@ -50,7 +82,7 @@ Variant describe(const QList<GlobalShortcuts::Shortcut>& shortcuts)
 } // namespace
 
 PortalShortcuts::PortalShortcuts(std::shared_ptr<SessionBus> bus)
-    : m_portal(std::move(bus), "GlobalShortcuts")
+    : m_bus(bus), m_portal(bus, "GlobalShortcuts")
 {
     m_updateSoon.setSingleShot(true);
     m_updateSoon.callOnTimeout(this, [this] { update(); });
@@ -93,19 +125,21 @@ Task<> PortalShortcuts::update()
         co_return;
     }
     const QList<Variant> bound = (*results)["shortcuts"].elements();
-    for (const QString& id : m_given.keys()) {
-        if (std::ranges::none_of(bound, [&id](const Variant& entry) { return entry.at(0).text() == id; }))
-            Q_EMIT refused(id);
+    for (const Shortcut& shortcut : m_given.values()) {
+        if (std::ranges::none_of(bound, [&](const Variant& entry) { return entry.at(0).text() == portalID(shortcut); }))
+            Q_EMIT refused(shortcut.id);
     }
 }
 
 Task<Result<Variant>> PortalShortcuts::openSession(Variant shortcuts)
 {
-    if (m_session)
-        m_portal.close(*std::exchange(m_session, std::nullopt));
+    if (const std::optional<Portal::Session> earlier = std::exchange(m_session, std::nullopt))
+        std::ignore = co_await m_portal.close(*earlier);
 
-    // KDE 5.27 binds only the shortcuts that the session is created with.
-    const Portal::Options options{{"shortcuts", shortcuts}};
+    if (bindsOnCreation())
+        co_await dropOtherShortcutsFromPlasma(m_bus, m_given.values());
+
+    const Portal::Options options{{"shortcuts", shortcuts}, {"session_handle_token", Variant::of("%s", sessionToken)}};
     const std::function<void()> onClosed = [this] { m_given.clear(); };
     const Result<Portal::Session> session = co_await m_portal.createSession(options, onClosed);
     if (!session)
@@ -114,20 +148,23 @@ Task<Result<Variant>> PortalShortcuts::openSession(Variant shortcuts)
     m_keySignals = {m_portal.subscribe("Activated", [this](const Variant& arguments) { onKey(arguments, true); }),
                     m_portal.subscribe("Deactivated", [this](const Variant& arguments) { onKey(arguments, false); })};
 
-    const QList<Variant> arguments{session->handle(), shortcuts, Variant::of("''")};
+    QList<Variant> arguments{session->handle()};
     const Portal::Options none;
+    if (bindsOnCreation())
+        co_return co_await m_portal.request("ListShortcuts", arguments, none);
+    arguments << shortcuts << Variant::of("''");
     co_return co_await m_portal.request("BindShortcuts", arguments, none, 10min);
 }
 
 void PortalShortcuts::onKey(const Variant& arguments, bool isDown)
 {
-    const QString id = arguments.at(1).text();
+    const QString id = arguments.at(1).text().section(':', 0, 0);
     if (!m_session || arguments.at(0).text() != m_session->path)
         return;
     const bool isRepeat = id == m_heldID && !m_repeatsUntil.hasExpired();
     m_heldID = isDown ? id : QString();
     m_repeatsUntil.setRemainingTime(longestRepeatDelay);
-    if (isDown && !isRepeat && m_wanted.contains(id))
+    if (isDown && !isRepeat && m_wanted.contains(id) && portalID(m_wanted[id]) == arguments.at(1).text())
         Q_EMIT pressed(id);
 }
 

@@ -25,6 +25,7 @@ private:
     [[nodiscard]] bool hasNewShortcuts() const;
     void onKey(const Variant& arguments, bool isDown);
 
+    std::shared_ptr<SessionBus> m_bus;
     Portal m_portal;
     std::optional<bool> m_isAvailable;
     QTimer m_updateSoon;

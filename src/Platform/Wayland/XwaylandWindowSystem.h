@@ -19,6 +19,9 @@ public:
     [[nodiscard]] std::chrono::milliseconds timeToReleaseModifiers() const;
 
 private:
+    /// Only the compositor can really move it; doing so in Xwayland would just make it seem to have moved.
+    void setInputFocus(xcb_window_t) override {}
+
     QDeadlineTimer m_modifiersReleased;
 };
 

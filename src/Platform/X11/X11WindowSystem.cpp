@@ -69,13 +69,16 @@ bool X11WindowSystem::hasWindowManager() const
     return root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 }
 
+void X11WindowSystem::setInputFocus(xcb_window_t window)
+{
+    m_connection.succeeded(xcb_set_input_focus_checked(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME));
+}
+
 void X11WindowSystem::activate(xcb_window_t window)
 {
-    // Setting the focus takes effect at once. The message keeps the window manager in step; it claims to come from a
-    // pager because the user asked, through a hot key that the manager never saw.
+    setInputFocus(window);
+    // The message claims to come from a pager because the user did ask, through a hot key that the manager never saw.
     constexpr quint32 fromPager = 2;
-    m_connection.succeeded(
-        xcb_set_input_focus_checked(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME));
     m_connection.sendMessage(m_connection.root(),
                              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
                              m_connection.atom("_NET_ACTIVE_WINDOW"), {fromPager, XCB_CURRENT_TIME});

@@ -22,6 +22,10 @@ public:
     void setDarkFrame(QWindow& window, bool dark) override;
     bool isPointerButtonDown() const override;
 
+protected:
+    /// Moves the focus at once, ahead of the window manager.
+    virtual void setInputFocus(xcb_window_t window);
+
 private:
     bool nativeEventFilter(const QByteArray& type, void* event, qintptr* result) override;
     [[nodiscard]] bool hasWindowManager() const;

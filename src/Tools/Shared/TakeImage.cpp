@@ -22,7 +22,8 @@ Task<std::optional<ClipboardImage>> fromClipboard(QString shortcut)
 
 Task<std::optional<ClipboardImage>> fromRegion(QString label, QString icon)
 {
-    if (!ScreenRecording::checkOrExplain())
+    const bool mayCapture = co_await ScreenRecording::checkOrExplain();
+    if (!mayCapture)
         co_return std::nullopt;
     const Result<QByteArray> png = co_await RegionSelectionController::shared().begin(label, icon);
     if (!png)

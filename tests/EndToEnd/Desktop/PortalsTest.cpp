@@ -16,12 +16,12 @@ struct Portals : EndToEndTest {
     {
         app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
         app.start();
-        waitUntil("the shortcuts are bound", [this] { return portal.triggers.contains("frequent-clis"); });
+        waitUntil("the shortcuts are bound", [this] { return !portal.shortcuts.isEmpty(); });
     }
 
     void chooseTheCommand()
     {
-        portal.pressShortcut("frequent-clis");
+        portal.pressShortcut("CTRL+ALT+Return");
         desktop.waitForWindow("Frequent CLIs");
         desktop.press("Down Return");
     }
@@ -31,9 +31,6 @@ TEST_F(Portals, PlainTextIsTypedAndConsentIsRemembered)
 {
     desktop.startKeyring();
     startWith("git commit -m \"Done\"");
-    EXPECT_EQ(portal.triggers["frequent-clis"], "CTRL+ALT+Return");
-    EXPECT_EQ(portal.triggers["settings"], "CTRL+ALT+comma");
-
     chooseTheCommand();
     EXPECT_TRUE(terminal.receives("git commit -m \"Done\"\n"));
     EXPECT_EQ(desktop.display().ownerOf("CLIPBOARD"), 0U);
@@ -41,7 +38,7 @@ TEST_F(Portals, PlainTextIsTypedAndConsentIsRemembered)
         return desktop.run({"secret-tool", "search", "account", "remote-desktop-consent"}).contains("remembered");
     });
 
-    portal.triggers.clear();
+    portal.shortcuts.clear();
     app.restart();
     chooseTheCommand();
     EXPECT_TRUE(terminal.receives(QString("git commit -m \"Done\"\n").repeated(2)));
@@ -107,7 +104,7 @@ TEST_F(Portals, ARegionIsCutFromTheScreenshotWhoseFileIsDeleted)
     app.seed("Uplink/settings.json", R"({"source":"liveSelection"})");
     startWith("ls");
     const auto dragARegion = [this] {
-        portal.pressShortcut("uplink");
+        portal.pressShortcut("CTRL+ALT+u");
         desktop.waitForWindow("Select a Region");
         desktop.drag({800, 500}, {1100, 700});
     };

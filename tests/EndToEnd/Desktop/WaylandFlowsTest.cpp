@@ -29,9 +29,9 @@ struct WaylandFlows : testing::TestWithParam<Compositor> {
         app.isAccessible = false;
         app.start();
         session->bindHotKey(key, id);
-        // No desktop tells when a new binding is in force.
+        // Not every desktop tells when a new binding is in force.
         waitUntil("the hot key works", [&] {
-            session->pressHotKey(key);
+            session->press("ctrl+alt+" + key);
             return eventually(hasReacted, 8s);
         });
     }
@@ -50,16 +50,16 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     app.seed("FrequentCLIs/commands.json", commandsEndingWith("echo \"é→中😀\""));
     startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
     desktop.waitForWindow("Frequent CLIs");
-    desktop.press("Down Return");
+    const QString earlyPresses = session->received();
+    session->press("g Return");
     session->allowKeyboard();
-    EXPECT_TRUE(session->receives("echo \"é→中😀\"\n"));
+    EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\n"));
     EXPECT_TRUE(session->clipboardHolds("kept", text));
 
-    session->pressHotKey("Return");
+    session->press("ctrl+alt+Return");
     desktop.waitForWindow("Frequent CLIs");
-    desktop.type("other\n");
-    (void)eventually([]{return false;},1s); qWarning()<<desktop.window("Frequent CLIs").has_value(); desktop.start({"grim","/tmp/platform-a.png"}).wait(); //DBG
-    EXPECT_TRUE(session->receives("echo \"é→中😀\"\ntrue\n"));
+    session->press("o t Return");
+    EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\n"));
 }
 
 TEST_P(WaylandFlows, ACopiedImageIsUploaded)
@@ -76,14 +76,14 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
 {
     session->reserveScreenshots();
     app.seed("Uplink/settings.json", R"({"source":"liveSelection"})");
-    startAndPress("u", "uplink", shows("Select a Region"));
+    startAndPress("u", "uplink", [this] { return desktop.window("Select a Region") || session->allowScreenshots(); });
     EXPECT_EQ(desktop.waitForWindow("Select a Region").area, QRect(QPoint(), WaylandSession::screenSize));
-    desktop.drag({400, 300}, {700, 500});
-    session->allowScreenshots();
+    desktop.drag({200, 450}, {500, 650}); // Clear of the compositor's pointer, which KWin puts in the picture.
 
     QImage terminal(300, 200, QImage::Format_RGB32);
     terminal.fill(WaylandSession::terminalColour);
-    EXPECT_EQ(QImage::fromData(server.awaitRequest("/v1/images").part("file").data), terminal);
+    const QImage captured = QImage::fromData(server.awaitRequest("/v1/images").part("file").data);
+    EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name());
 }
 
 /// The two large desktops are installed, and tested, only by `scripts/test --desktops`.

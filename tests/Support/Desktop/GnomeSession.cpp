@@ -18,7 +18,7 @@ public:
         start("GNOME", startShell);
         m_input = QDBusReply<QDBusObjectPath>(call("/org/gnome/Mutter/RemoteDesktop", remoteDesktop, "CreateSession")).value().path();
         callInput("Start");
-        press({KEY_LEFTSHIFT});
+        press("shift");
         call("/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
              {"org.gnome.Shell", "OverviewActive", QVariant::fromValue(QDBusVariant(false))});
 
@@ -37,34 +37,36 @@ public:
         desktop().run({"gsettings", "set", schema, "custom-keybindings", "['" + path + "']"});
     }
 
-    void pressHotKey(const QString& key) override { press(hotKeyCodes(key)); }
-
     void allowKeyboard() override
     {
         const QPoint allowSwitch(820, 340);
         const QPoint shareButton(812, 289);
-        clickOnceItIs(QColor("#90b7e7"), shareButton, allowSwitch);
-        clickOnceItIs(QColor("#3584e4"), shareButton, shareButton);
+        waitUntil("the desktop asks", [&] { return clickIfShown(QColor("#90b7e7"), shareButton, allowSwitch); });
+        waitUntil("Share is enabled", [&] { return clickIfShown(QColor("#3584e4"), shareButton, shareButton); });
     }
 
-    void allowScreenshots() override { clickOnceItIs(QColor("#303030"), QPoint(420, 300), QPoint(760, 497)); }
+    bool allowScreenshots() override { return clickIfShown(QColor("#303030"), QPoint(420, 300), QPoint(760, 497)); }
 
 private:
-    /// The shell's dialogs describe themselves to nobody here, so they are known by their colours and places.
-    void clickOnceItIs(const QColor& colour, QPoint sample, QPoint target)
+    QColor colourAt(QPoint position)
     {
         desktop().sessionBus().registerService("org.gnome.Screenshot"); // One of the names that may take pictures.
         const QString file = desktop().sandbox().path("shell.png");
-        const auto shows = [&] {
-            call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "ScreenshotArea", {sample.x(), sample.y(), 1, 1, false, file});
-            return QImage(file).pixelColor(0, 0) == colour;
-        };
-        waitUntil("the desktop's dialog shows", shows);
+        call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "ScreenshotArea", {position.x(), position.y(), 1, 1, false, file});
+        return QImage(file).pixelColor(0, 0);
+    }
+
+    /// The shell's dialogs describe themselves to nobody here, so they are known by their colours and places.
+    bool clickIfShown(const QColor& colour, QPoint sample, QPoint target)
+    {
+        if (colourAt(sample) != colour)
+            return false;
         // A click that comes while the dialog still opens is lost.
         waitUntil("the dialog takes the click", [&] {
             click(target);
-            return eventually(std::not_fn(shows), 2s);
+            return eventually([&] { return colourAt(sample) != colour; }, 2s);
         });
+        return true;
     }
 
     void click(QPoint target)
@@ -113,13 +115,7 @@ private:
         call(m_input, remoteDesktop + QString(".Session"), method, arguments);
     }
 
-    void press(const QList<quint32>& codes)
-    {
-        for (const quint32 code : codes)
-            callInput("NotifyKeyboardKeycode", {code, true});
-        for (const quint32 code : codes | std::views::reverse)
-            callInput("NotifyKeyboardKeycode", {code, false});
-    }
+    void setKey(quint32 code, bool isDown) override { callInput("NotifyKeyboardKeycode", {code, isDown}); }
 
     QString m_input;
 };

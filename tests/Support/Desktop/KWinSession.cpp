@@ -1,9 +1,6 @@
-#include "Platform/Wayland/Compositor.h"
 #include "Support/Desktop/WaylandSession.h"
 
 #include <QStandardPaths>
-
-#include <linux/input-event-codes.h>
 
 namespace orv {
 namespace {
@@ -24,6 +21,7 @@ public:
     KWinSession()
     {
         start("KDE", [](VirtualDesktop& desktop) {
+            desktop.environment.insert("KDE_SESSION_VERSION", "5");
             // The installed file has a capability with which a container refuses to run it.
             const QString program = desktop.sandbox().path("bin/kwin_wayland");
             QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), program);
@@ -33,31 +31,28 @@ public:
             adoptReportedDisplays(desktop);
         });
 
-        qputenv("WAYLAND_DISPLAY", desktop().sandbox().path("run/" + desktop().environment.value("WAYLAND_DISPLAY")).toUtf8());
-        m_compositor = wayland::Compositor::connect();
-        qunsetenv("WAYLAND_DISPLAY");
+        m_compositor = connectToCompositor();
         m_input = m_compositor->bind<wl_proxy>(fakeInput, fakeInput.version);
         wl_proxy_marshal(m_input.get(), Authenticate, "Orv's tests", "");
-        press({KEY_LEFTSHIFT});
+        press("shift");
 
         desktop().startService("org.freedesktop.impl.portal.desktop.kde",
                                {"sh", "-c", "QT_QPA_PLATFORM=wayland exec /usr/lib/*/libexec/xdg-desktop-portal-kde"});
         startPortals({"kde"});
     }
 
-    void bindHotKey(const QString&, const QString&) override {}
-    void pressHotKey(const QString& key) override { press(hotKeyCodes(key)); }
+    void bindHotKey(const QString&, const QString& id) override
+    {
+        waitUntil("Orv has bound it through the portal", [&] { return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8()); });
+    }
 
 private:
     // foot divides by the size of the screen in millimetres, which a virtual one lacks.
     QStringList terminalCommand() const override { return {"konsole", "-platform", "wayland", "--fullscreen", "-e"}; }
 
-    void press(const QList<quint32>& codes)
+    void setKey(quint32 code, bool isDown) override
     {
-        for (const quint32 code : codes)
-            wl_proxy_marshal(m_input.get(), KeyboardKey, code, WL_KEYBOARD_KEY_STATE_PRESSED);
-        for (const quint32 code : codes | std::views::reverse)
-            wl_proxy_marshal(m_input.get(), KeyboardKey, code, WL_KEYBOARD_KEY_STATE_RELEASED);
+        wl_proxy_marshal(m_input.get(), KeyboardKey, code, quint32(isDown));
         if (!m_compositor->roundTrip())
             abandon("KWin took no keys.");
     }

@@ -23,14 +23,6 @@ QString pathFor(const QDBusMessage& call, const QString& kind, const QVariant& t
     return QStringList{rootPath, kind, call.service().mid(1).replace('.', '_'), token.toString()}.join('/');
 }
 
-QMap<QString, QString> triggersIn(const QDBusArgument& shortcuts)
-{
-    QMap<QString, QString> triggers;
-    for (const auto& [id, details] : qdbus_cast<QList<std::pair<QString, QVariantMap>>>(shortcuts))
-        triggers.insert(id, details["preferred_trigger"].toString());
-    return triggers;
-}
-
 } // namespace
 
 StandInPortal::StandInPortal(VirtualDesktop& desktop)
@@ -95,7 +87,8 @@ QVariantMap StandInPortal::resultsOf(const QDBusMessage& call, const QVariantMap
         return {{"session_handle", *m_sessions.insert(lastWord(call.interface()), session)}};
     }
     if (method == "BindShortcuts") {
-        triggers = triggersIn(call.arguments()[1].value<QDBusArgument>());
+        for (const auto& [id, details] : qdbus_cast<QList<std::pair<QString, QVariantMap>>>(call.arguments()[1]))
+            shortcuts.insert(details["preferred_trigger"].toString(), id);
         return {{"shortcuts", call.arguments()[1]}};
     }
     if (method == "SelectDevices")
@@ -126,17 +119,18 @@ void StandInPortal::setKey(const QDBusMessage& call)
     display.setKey(key.code, isDown);
 }
 
-void StandInPortal::pressShortcut(const QString& id)
+void StandInPortal::pressShortcut(const QString& trigger)
 {
-    waitUntil(id + " is bound", [&] { return triggers.contains(id); });
+    waitUntil(trigger + " is bound", [&] { return shortcuts.contains(trigger); });
     const QVariant session = QVariant::fromValue(QDBusObjectPath(m_sessions["GlobalShortcuts"]));
     // A held key repeats.
     for (const char* name : {"Activated", "Activated", "Deactivated"})
-        emitSignal(rootPath, "GlobalShortcuts", name, {session, id, 0ULL, QVariantMap()});
+        emitSignal(rootPath, "GlobalShortcuts", name, {session, shortcuts[trigger], 0ULL, QVariantMap()});
 }
 
 void StandInPortal::revokeKeyboard()
 {
+    m_desktop.release("Return"); // The one key that a test has seen arrive before Orv lets go of it.
     emitSignal(m_sessions["RemoteDesktop"], "Session", "Closed", {QVariantMap()});
 }
 

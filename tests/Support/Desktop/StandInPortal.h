@@ -25,11 +25,11 @@ public:
     Answer answer = Answer::Allow;
 
     QStringList calls; ///< The methods, in order.
-    QMap<QString, QString> triggers; ///< Of the bound shortcuts, by id.
+    QMap<QString, QString> shortcuts; ///< The ids of those that are bound, by trigger.
     QString receivedRestoreToken;
     QString lastScreenshot;
 
-    void pressShortcut(const QString& id);
+    void pressShortcut(const QString& trigger);
     /// Ends the keyboard's session, as the user can.
     void revokeKeyboard();
 

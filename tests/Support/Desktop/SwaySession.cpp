@@ -1,11 +1,19 @@
 #include "Support/Desktop/WaylandSession.h"
 
+#include "WaylandProtocols.h"
+
 #include <QLockFile>
 
+#include <linux/input-event-codes.h>
 #include <unistd.h>
 
 namespace orv {
 namespace {
+
+constexpr auto usKeymap = R"xkb(xkb_keymap {
+    xkb_keycodes { include "evdev" }; xkb_types { include "complete" };
+    xkb_compat { include "complete" }; xkb_symbols { include "pc+us+inet(evdev)" };
+};)xkb";
 
 class SwaySession : public WaylandSession {
 public:
@@ -24,8 +32,7 @@ public:
             adoptReportedDisplays(desktop);
         });
 
-        // A seat without a keyboard gives nobody the focus.
-        desktop().start({"wtype", "-s", "1000000"});
+        plugInKeyboard();
         desktop().startService("org.freedesktop.impl.portal.desktop.wlr", {"/usr/libexec/xdg-desktop-portal-wlr"});
         // The portal offers screenshots only where a back end could show its question.
         desktop().startService("org.freedesktop.impl.portal.desktop.gtk", {"/usr/libexec/xdg-desktop-portal-gtk"});
@@ -37,12 +44,37 @@ public:
         desktop().run({"swaymsg", "bindsym Ctrl+Alt+" + key + " exec " + pressCommand(id)});
     }
 
-    void pressHotKey(const QString& key) override { desktop().run({"wtype", "-M", "ctrl", "-M", "alt", "-k", key, "-m", "alt", "-m", "ctrl"}); }
-
     /// Its portal saves every screenshot of every session under the same name.
     void reserveScreenshots() override { m_screenshots.lock(); }
 
 private:
+    void plugInKeyboard()
+    {
+        m_compositor = connectToCompositor();
+        const auto seat = m_compositor->bind<wl_seat>(wl_seat_interface, 1);
+        const auto manager = m_compositor->bind<zwp_virtual_keyboard_manager_v1>(zwp_virtual_keyboard_manager_v1_interface, 1);
+        m_keyboard.reset(zwp_virtual_keyboard_manager_v1_create_keyboard(manager.get(), seat.get()));
+
+        QFile keymap(desktop().sandbox().path("keymap"));
+        writeFile(keymap.fileName(), QByteArray(usKeymap) + '\0');
+        keymap.open(QIODevice::ReadOnly);
+        zwp_virtual_keyboard_v1_keymap(m_keyboard.get(), WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, keymap.handle(), keymap.size());
+        press("shift");
+    }
+
+    void setKey(quint32 code, bool isDown) override
+    {
+        static const QHash<quint32, quint32> masks{{KEY_LEFTSHIFT, 1}, {KEY_LEFTCTRL, 4}, {KEY_LEFTALT, 8}};
+        m_modifiers ^= masks.value(code);
+        zwp_virtual_keyboard_v1_key(m_keyboard.get(), 0, code, isDown);
+        zwp_virtual_keyboard_v1_modifiers(m_keyboard.get(), m_modifiers, 0, 0, 0);
+        if (!m_compositor->roundTrip())
+            abandon("sway took no keys.");
+    }
+
+    std::unique_ptr<wayland::Compositor> m_compositor;
+    wayland::Proxy<zwp_virtual_keyboard_v1> m_keyboard;
+    quint32 m_modifiers = 0;
     QLockFile m_screenshots{"/tmp/orv-sway-screenshots.lock"};
 };
 

@@ -49,10 +49,27 @@ QString WaylandSession::pressCommand(const QString& id)
     return '"' + QCoreApplication::applicationDirPath() + "/orv\" --press " + id;
 }
 
-QList<quint32> WaylandSession::hotKeyCodes(const QString& key)
+std::unique_ptr<wayland::Compositor> WaylandSession::connectToCompositor()
 {
-    static const QHash<QString, quint32> codes{{"Return", KEY_ENTER}, {"u", KEY_U}};
-    return {KEY_LEFTCTRL, KEY_LEFTALT, codes.value(key)};
+    qputenv("WAYLAND_DISPLAY", desktop().sandbox().path("run/" + desktop().environment.value("WAYLAND_DISPLAY")).toUtf8());
+    std::unique_ptr<wayland::Compositor> compositor = wayland::Compositor::connect();
+    qunsetenv("WAYLAND_DISPLAY");
+    if (!compositor)
+        abandon("The compositor does not answer.");
+    return compositor;
+}
+
+void WaylandSession::press(const QString& combinations)
+{
+    static const QHash<QString, quint32> codes{{"ctrl", KEY_LEFTCTRL}, {"alt", KEY_LEFTALT}, {"shift", KEY_LEFTSHIFT},
+        {"Return", KEY_ENTER}, {"Down", KEY_DOWN}, {"g", KEY_G}, {"o", KEY_O}, {"t", KEY_T}, {"u", KEY_U}};
+    for (const QString& combination : combinations.split(' ')) {
+        const QStringList keys = combination.split('+');
+        for (const QString& key : keys)
+            setKey(codes.value(key), true);
+        for (const QString& key : keys | std::views::reverse)
+            setKey(codes.value(key), false);
+    }
 }
 
 void WaylandSession::openTerminal()
@@ -81,7 +98,7 @@ testing::AssertionResult WaylandSession::receives(const QString& text)
 
 void WaylandSession::setClipboard(const QByteArray& bytes, const QString& type)
 {
-    desktop().start({"wl-copy", "--foreground", "--type", type}, bytes);
+    desktop().run({"wl-copy", "--type", type}, bytes);
     if (!clipboardHolds(bytes, type))
         abandon("Could not fill the clipboard.");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Wayland/Compositor.h"
 #include "Support/Desktop/VirtualDesktop.h"
 
 namespace orv {
@@ -21,12 +22,14 @@ public:
 
     /// Does what the user does to make Ctrl+Alt and the key of that X name reach Orv. Call it once Orv runs.
     virtual void bindHotKey(const QString& key, const QString& id) = 0;
-    virtual void pressHotKey(const QString& key) = 0;
+    /// Like `VirtualDesktop::press`, on the compositor's own keyboard.
+    void press(const QString& combinations);
     /// Call it before anything takes a screenshot.
     virtual void reserveScreenshots() {}
-    /// On a desktop that asks, these wait for its dialog and agree.
+    /// On a desktop that asks, waits for its dialog and agrees.
     virtual void allowKeyboard() {}
-    virtual void allowScreenshots() {}
+    /// Agrees if the desktop's dialog is up, and says whether it was.
+    virtual bool allowScreenshots() { return false; }
 
     /// Starts a native terminal, which fills the screen with `terminalColour`, and waits until it has the keyboard.
     void openTerminal();
@@ -39,6 +42,9 @@ public:
     [[nodiscard]] testing::AssertionResult clipboardHolds(const QByteArray& bytes, const QString& type);
 
 protected:
+    /// `code` is the kernel's.
+    virtual void setKey(quint32 code, bool isDown) = 0;
+    [[nodiscard]] std::unique_ptr<wayland::Compositor> connectToCompositor();
     /// What goes before the command that the terminal is to run.
     [[nodiscard]] virtual QStringList terminalCommand() const { return {"foot", "--maximized"}; }
     /// Makes the desktop, on which `startCompositor` runs with XDG_CURRENT_DESKTOP set to `name`.
@@ -49,8 +55,6 @@ protected:
     /// Starts the portal with only these back ends, such as "wlr".
     void startPortals(const QStringList& backEnds);
     [[nodiscard]] static QString pressCommand(const QString& id);
-    /// The kernel's codes for Ctrl, Alt and the key.
-    [[nodiscard]] QList<quint32> hotKeyCodes(const QString& key);
 
 private:
     std::optional<VirtualDesktop> m_desktop;
