@@ -24,6 +24,8 @@ public:
     [[nodiscard]] virtual Status status(Permission permission) const = 0;
     /// Probes again, raising the desktop's own dialog where there is one. The error says what is missing.
     virtual Task<Result<>> request(Permission permission) = 0;
+    /// False on a desktop that asks anew each time Orv starts.
+    [[nodiscard]] virtual bool isRemembered(Permission) const { return true; }
 
     [[nodiscard]] bool isGranted(Permission permission) const { return status(permission) == Status::Granted; }
 };

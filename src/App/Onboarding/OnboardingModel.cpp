@@ -21,8 +21,8 @@ std::optional<OnboardingStart> onboardingAtLaunch(const AppSettings& settings, c
     if (settings.onboardingCompleted != true)
         return settings.onboardingReachedPermissions == true ? OnboardingStart::AtPermissions
                                                              : OnboardingStart::AtIntro;
-    // Where it cannot be granted at all, asking at every start would only nag.
-    if (permissions.status(Permission::Accessibility) == Permissions::Status::Grantable)
+    // Where it cannot be granted at all, or only for one run, asking at every start would only nag.
+    if (permissions.status(Permission::Accessibility) == Permissions::Status::Grantable && permissions.isRemembered(Permission::Accessibility))
         return OnboardingStart::AtPermissions;
     return std::nullopt;
 }

@@ -13,6 +13,7 @@ public:
     [[nodiscard]] Status status() const { return m_status; }
     /// Makes sure of it, through the desktop's own dialog where there is one.
     virtual Task<Result<>> request() = 0;
+    [[nodiscard]] virtual bool isRemembered() const { return true; }
 
 protected:
     void setStatus(Status status) { publish(m_status, status); }
@@ -40,6 +41,7 @@ public:
 
     Status status(Permission permission) const override { return m_consents[permission]->status(); }
     Task<Result<>> request(Permission permission) override { return m_consents[permission]->request(); }
+    bool isRemembered(Permission permission) const override { return m_consents[permission]->isRemembered(); }
 
 private:
     QMap<Permission, std::shared_ptr<Consent>> m_consents;

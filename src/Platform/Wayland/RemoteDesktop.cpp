@@ -40,13 +40,18 @@ RemoteDesktop::RemoteDesktop(std::shared_ptr<SessionBus> bus, Keyring& keyring)
     probe();
 }
 
+bool RemoteDesktop::isRemembered() const
+{
+    return m_version >= firstVersionThatRemembers;
+}
+
 Task<> RemoteDesktop::probe()
 {
     const Turnstile::Turn turn = co_await m_requests.enter();
     if (m_version > 0)
         co_return;
     m_version = co_await m_portal.version();
-    if (m_version >= firstVersionThatRemembers) {
+    if (isRemembered()) {
         const std::optional<QString> token = co_await m_keyring.get(tokenAccount);
         m_restoreToken = token.value_or(QString());
     }
@@ -84,7 +89,7 @@ Task<Result<>> RemoteDesktop::request()
 Task<Result<>> RemoteDesktop::start(Portal::Session session)
 {
     Portal::Options wishes{{"types", Variant::of("%u", keyboardDevice)}};
-    if (m_version >= firstVersionThatRemembers)
+    if (isRemembered())
         wishes.insert("persist_mode", Variant::of("%u", persistUntilRevoked));
     // A token is good for one use.
     if (!m_restoreToken.isEmpty()) {

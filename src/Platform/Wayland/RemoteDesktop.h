@@ -15,6 +15,7 @@ public:
     RemoteDesktop(std::shared_ptr<SessionBus> bus, Keyring& keyring);
 
     Task<Result<>> request() override;
+    bool isRemembered() const override;
     /// The desktop drops, without a word, a symbol that the user's layout lacks.
     Task<Result<>> press(Keystrokes strokes);
 

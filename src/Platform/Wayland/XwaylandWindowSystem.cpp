@@ -1,5 +1,7 @@
 #include "Platform/Wayland/XwaylandWindowSystem.h"
 
+#include "Platform/Wayland/KeyRelay.h"
+
 #include <QGuiApplication>
 
 namespace orv {
@@ -15,6 +17,16 @@ void XwaylandWindowSystem::restoreFocus(const FocusedWindow& window)
     if (QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier)
         m_modifiersReleased.setRemainingTime(std::chrono::seconds(1));
     X11WindowSystem::restoreFocus(window);
+}
+
+void XwaylandWindowSystem::takeFocus(QWindow& window)
+{
+    QWindow* receiver = &window;
+    if (window.flags().testFlag(Qt::BypassWindowManagerHint)) {
+        receiver = new KeyRelay(window);
+        receiver->show();
+    }
+    X11WindowSystem::takeFocus(*receiver);
 }
 
 std::chrono::milliseconds XwaylandWindowSystem::timeToReleaseModifiers() const

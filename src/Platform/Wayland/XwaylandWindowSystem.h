@@ -12,6 +12,7 @@ class XwaylandWindowSystem : public X11WindowSystem {
 public:
     FocusedWindow focusedWindow() const override;
     void restoreFocus(const FocusedWindow& window) override;
+    void takeFocus(QWindow& window) override;
     bool hasCompositor() const override { return true; }
 
     /// Keys can be seen only while one of Orv's windows has the focus. When a modifier was down as the last one gave it

@@ -27,22 +27,25 @@ struct Portals : EndToEndTest {
     }
 };
 
-TEST_F(Portals, PlainTextIsTypedAndConsentIsRemembered)
+TEST_F(Portals, ConsentIsGrantedOnceAndPlainTextIsTyped)
 {
+    portal.versions["RemoteDesktop"] = 2;
     desktop.startKeyring();
     startWith("git commit -m \"Done\"");
-    chooseTheCommand();
-    EXPECT_TRUE(terminal.receives("git commit -m \"Done\"\n"));
-    EXPECT_EQ(desktop.display().ownerOf("CLIPBOARD"), 0U);
+    EXPECT_TRUE(app.sees("0 of 2 granted"));
+    app.click("Grant…");
+    EXPECT_TRUE(app.sees("1 of 2 granted"));
     waitUntil("the token is kept", [this] {
         return desktop.run({"secret-tool", "search", "account", "remote-desktop-consent"}).contains("remembered");
     });
 
     portal.shortcuts.clear();
     app.restart();
+    terminal.focus();
     chooseTheCommand();
-    EXPECT_TRUE(terminal.receives(QString("git commit -m \"Done\"\n").repeated(2)));
+    EXPECT_TRUE(terminal.receives("git commit -m \"Done\"\n"));
     EXPECT_EQ(portal.receivedRestoreToken, "remembered");
+    EXPECT_EQ(desktop.display().ownerOf("CLIPBOARD"), 0U);
 }
 
 TEST_F(Portals, OtherTextIsPastedAndTheClipboardPutBack)
@@ -105,7 +108,7 @@ TEST_F(Portals, ARegionIsCutFromTheScreenshotWhoseFileIsDeleted)
     startWith("ls");
     const auto dragARegion = [this] {
         portal.pressShortcut("CTRL+ALT+u");
-        desktop.waitForWindow("Select a Region");
+        waitUntil("the overlay is up", [this] { return desktop.window("Select a Region").has_value(); });
         desktop.drag({800, 500}, {1100, 700});
     };
 

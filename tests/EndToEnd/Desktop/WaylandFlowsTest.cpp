@@ -77,7 +77,15 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
     session->reserveScreenshots();
     app.seed("Uplink/settings.json", R"({"source":"liveSelection"})");
     startAndPress("u", "uplink", [this] { return desktop.window("Select a Region") || session->allowScreenshots(); });
-    EXPECT_EQ(desktop.waitForWindow("Select a Region").area, QRect(QPoint(), WaylandSession::screenSize));
+    waitUntil("the overlay is up", shows("Select a Region"));
+    waitUntil("Escape cancels", [this] {
+        session->press("Escape");
+        return eventually(std::not_fn(shows("Select a Region")), 2s);
+    });
+
+    session->press("ctrl+alt+u");
+    waitUntil("the overlay is up again", shows("Select a Region"));
+    EXPECT_EQ(desktop.window("Select a Region")->area, QRect(QPoint(), WaylandSession::screenSize));
     desktop.drag({200, 450}, {500, 650}); // Clear of the compositor's pointer, which KWin puts in the picture.
 
     QImage terminal(300, 200, QImage::Format_RGB32);

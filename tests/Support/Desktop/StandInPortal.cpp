@@ -94,7 +94,7 @@ QVariantMap StandInPortal::resultsOf(const QDBusMessage& call, const QVariantMap
     if (method == "SelectDevices")
         receivedRestoreToken = options["restore_token"].toString();
     if (method == "Start")
-        return {{"devices", 1U}, {"restore_token", "remembered"}};
+        return {{"devices", 1U}, {"restore_token", versions["RemoteDesktop"] > 1 ? "remembered" : ""}};
     if (method == "Screenshot") {
         lastScreenshot = m_desktop.home("Screenshot é.png");
         m_desktop.screenshot().save(lastScreenshot);

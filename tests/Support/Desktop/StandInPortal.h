@@ -20,7 +20,7 @@ public:
     ~StandInPortal() override;
 
     /// By the last word of the interface; one that is not here is not offered.
-    QMap<QString, uint> versions{{"GlobalShortcuts", 1}, {"RemoteDesktop", 2}, {"Screenshot", 2}};
+    QMap<QString, uint> versions{{"GlobalShortcuts", 1}, {"RemoteDesktop", 1}, {"Screenshot", 2}};
     /// What the user says to each dialog.
     Answer answer = Answer::Allow;
 

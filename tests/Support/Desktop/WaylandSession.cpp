@@ -62,7 +62,7 @@ std::unique_ptr<wayland::Compositor> WaylandSession::connectToCompositor()
 void WaylandSession::press(const QString& combinations)
 {
     static const QHash<QString, quint32> codes{{"ctrl", KEY_LEFTCTRL}, {"alt", KEY_LEFTALT}, {"shift", KEY_LEFTSHIFT},
-        {"Return", KEY_ENTER}, {"Down", KEY_DOWN}, {"g", KEY_G}, {"o", KEY_O}, {"t", KEY_T}, {"u", KEY_U}};
+        {"Return", KEY_ENTER}, {"Escape", KEY_ESC}, {"g", KEY_G}, {"o", KEY_O}, {"t", KEY_T}, {"u", KEY_U}};
     for (const QString& combination : combinations.split(' ')) {
         const QStringList keys = combination.split('+');
         for (const QString& key : keys)
