@@ -24,7 +24,8 @@ TEST_F(Bench, Typing)
     };
 
     const QString ascii = QString("git commit -m \"Fix: 2 + 2 == 4\" && ls ~/Orv; ").repeated(50).left(2000);
-    report({"Typing 2,000 ASCII characters", timeFor(ascii, withOrv)}, {"xdotool type --delay 0", timeFor(ascii, withXdotool)}, 1.0 / 3);
+    report({"Typing 2,000 ASCII characters", timeFor(ascii, withOrv)},
+           {"xdotool type --delay 0", timeFor(ascii, withXdotool)}, 1.0 / 3);
     report({"Typing 2,000 mixed characters, none wrong", timeFor(mixedText(2000), withOrv)});
     qunsetenv("DISPLAY");
 }

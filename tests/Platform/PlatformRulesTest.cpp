@@ -27,7 +27,8 @@ TEST(ClipboardFormats, TextHasOneNameAndOrdersAreNoFormats)
 
 TEST(WindowClasses, TellTerminalsFromOtherApplications)
 {
-    for (const char* name : {"XTerm", "UXTerm", "Gnome-terminal", "org.kde.konsole", "st-256color", "org.wezfurlong.wezterm", "kitty", "URxvt", "qterminal"})
+    for (const char* name : {"XTerm", "UXTerm", "Gnome-terminal", "org.kde.konsole", "st-256color",
+                             "org.wezfurlong.wezterm", "kitty", "URxvt", "qterminal"})
         EXPECT_TRUE(isTerminal({.windowClass = name})) << name;
     for (const char* name : {"", "Code", "firefox", "jetbrains-studio", "Mattermost", "Postman"})
         EXPECT_FALSE(isTerminal({.windowClass = name})) << name;

@@ -22,7 +22,8 @@ std::optional<OnboardingStart> onboardingAtLaunch(const AppSettings& settings, c
         return settings.onboardingReachedPermissions == true ? OnboardingStart::AtPermissions
                                                              : OnboardingStart::AtIntro;
     // Where it cannot be granted at all, or only for one run, asking at every start would only nag.
-    if (permissions.status(Permission::Accessibility) == Permissions::Status::Grantable && permissions.isRemembered(Permission::Accessibility))
+    if (permissions.status(Permission::Accessibility) == Permissions::Status::Grantable
+        && permissions.isRemembered(Permission::Accessibility))
         return OnboardingStart::AtPermissions;
     return std::nullopt;
 }

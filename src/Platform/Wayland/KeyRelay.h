@@ -11,6 +11,8 @@ class KeyRelay : public QRasterWindow {
 public:
     explicit KeyRelay(QWindow& target);
 
+    [[nodiscard]] bool serves(const QWindow& window) const { return m_target == &window; }
+
 private:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override { keyPressEvent(event); }

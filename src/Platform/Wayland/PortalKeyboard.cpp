@@ -2,6 +2,8 @@
 
 #include "Platform/X11/Typist.h"
 
+#include <xkbcommon/xkbcommon-keysyms.h>
+
 namespace orv {
 namespace {
 
@@ -39,11 +41,22 @@ Task<Result<>> PortalKeyboard::type(QString text)
     if (!ready)
         co_return ready;
 
+    const bool replacesSelection = std::exchange(m_hasCopiedSelection, false);
+
     // Xwayland has a copy of the compositor's layout, and learnt its state while Orv's panel had the focus.
     const auto lookUp = [keys = *strokes] { return x11::layoutTypesPlainly(keys); };
     const bool isPlain = co_await inBackground(lookUp);
     if (isPlain && !mayHoldModifiers && strokes->size() <= longestTypedText)
         co_return co_await m_remote->press(*strokes);
+
+    // Terminals paste the primary selection, so the text has to be that too. An editor then lets go of what is selected
+    // in it, and would paste beside it.
+    if (replacesSelection) {
+        const Keystrokes overtype{{XKB_KEY_space}, {XKB_KEY_BackSpace}};
+        const Result<> removed = co_await m_remote->press(overtype);
+        if (!removed)
+            co_return removed;
+    }
     co_return co_await paste(text);
 }
 
@@ -53,6 +66,7 @@ Task<Result<>> PortalKeyboard::press(Command command)
     const Result<> ready = co_await prepare();
     if (!ready)
         co_return ready;
+    m_hasCopiedSelection = command == Command::Copy;
     co_return co_await m_remote->press(keystrokesFor(command));
 }
 

@@ -23,6 +23,7 @@ private:
     Clipboard& m_clipboard;
     const XwaylandWindowSystem& m_windows;
     Turnstile m_requests;
+    bool m_hasCopiedSelection = false; ///< The next text is then meant to replace it.
 };
 
 } // namespace orv

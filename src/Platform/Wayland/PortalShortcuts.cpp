@@ -37,7 +37,10 @@ QString triggerOf(const KeyChord& chord, xkb_keymap* keymap)
 /// Desktops remember a combination for each id and then ignore the preferred one, so a new combination needs a new id.
 QString portalID(const GlobalShortcuts::Shortcut& shortcut)
 {
-    return QString("%1:%2:%3").arg(shortcut.id).arg(shortcut.chord.evdevCode).arg(shortcut.chord.modifiers.toInt(), 0, 16);
+    return QString("%1:%2:%3")
+        .arg(shortcut.id)
+        .arg(shortcut.chord.evdevCode)
+        .arg(shortcut.chord.modifiers.toInt(), 0, 16);
 }
 
 /// Plasma 5 binds the shortcuts that a session is created with. Its BindShortcuts only opens System Settings.
@@ -74,7 +77,8 @@ Variant describe(const QList<GlobalShortcuts::Shortcut>& shortcuts)
 
     QList<Variant> entries;
     for (const GlobalShortcuts::Shortcut& shortcut : shortcuts) {
-        entries.append(Variant::of("(%s, {'description': <%s>, 'preferred_trigger': <%s>})", portalID(shortcut), shortcut.description, triggerOf(shortcut.chord, keymap.get())));
+        entries.append(Variant::of("(%s, {'description': <%s>, 'preferred_trigger': <%s>})", portalID(shortcut),
+                                   shortcut.description, triggerOf(shortcut.chord, keymap.get())));
     }
     return Variant::array("(sa{sv})", entries);
 }
@@ -82,7 +86,8 @@ Variant describe(const QList<GlobalShortcuts::Shortcut>& shortcuts)
 } // namespace
 
 PortalShortcuts::PortalShortcuts(std::shared_ptr<SessionBus> bus)
-    : m_bus(bus), m_portal(bus, "GlobalShortcuts")
+    : m_bus(bus)
+    , m_portal(bus, "GlobalShortcuts")
 {
     m_updateSoon.setSingleShot(true);
     m_updateSoon.callOnTimeout(this, [this] { update(); });

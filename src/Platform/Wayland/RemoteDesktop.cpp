@@ -15,6 +15,7 @@ constexpr int firstVersionThatRemembers = 2;
 const QHash<Keysym, int> fixedKeys{{XKB_KEY_Return, KEY_ENTER},
                                    {XKB_KEY_Tab, KEY_TAB},
                                    {XKB_KEY_Insert, KEY_INSERT},
+                                   {XKB_KEY_BackSpace, KEY_BACKSPACE},
                                    {XKB_KEY_Shift_L, KEY_LEFTSHIFT}};
 
 struct KeyChange {

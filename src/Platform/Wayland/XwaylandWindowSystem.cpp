@@ -1,7 +1,5 @@
 #include "Platform/Wayland/XwaylandWindowSystem.h"
 
-#include "Platform/Wayland/KeyRelay.h"
-
 #include <QGuiApplication>
 
 namespace orv {
@@ -21,12 +19,14 @@ void XwaylandWindowSystem::restoreFocus(const FocusedWindow& window)
 
 void XwaylandWindowSystem::takeFocus(QWindow& window)
 {
-    QWindow* receiver = &window;
-    if (window.flags().testFlag(Qt::BypassWindowManagerHint)) {
-        receiver = new KeyRelay(window);
-        receiver->show();
-    }
-    X11WindowSystem::takeFocus(*receiver);
+    if (!window.flags().testFlag(Qt::BypassWindowManagerHint))
+        return X11WindowSystem::takeFocus(window);
+
+    if (!m_relay || !m_relay->serves(window))
+        m_relay = new KeyRelay(window);
+    m_relay->show();
+    if (!m_relay->isActive())
+        X11WindowSystem::takeFocus(*m_relay);
 }
 
 std::chrono::milliseconds XwaylandWindowSystem::timeToReleaseModifiers() const

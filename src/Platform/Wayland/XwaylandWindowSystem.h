@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Wayland/KeyRelay.h"
 #include "Platform/X11/X11WindowSystem.h"
 
 #include <QDeadlineTimer>
@@ -23,6 +24,7 @@ private:
     /// Only the compositor can really move it; doing so in Xwayland would just make it seem to have moved.
     void setInputFocus(xcb_window_t) override {}
 
+    QPointer<KeyRelay> m_relay;
     QDeadlineTimer m_modifiersReleased;
 };
 

@@ -71,7 +71,8 @@ bool X11WindowSystem::hasWindowManager() const
 
 void X11WindowSystem::setInputFocus(xcb_window_t window)
 {
-    m_connection.succeeded(xcb_set_input_focus_checked(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME));
+    m_connection.succeeded(
+        xcb_set_input_focus_checked(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME));
 }
 
 void X11WindowSystem::activate(xcb_window_t window)

@@ -113,7 +113,8 @@ TEST_F(Portals, ARegionIsCutFromTheScreenshotWhoseFileIsDeleted)
     };
 
     dragARegion();
-    EXPECT_EQ(QImage::fromData(server.awaitRequest("/v1/images").part("file").data), wallpaper.copy(800, 500, 300, 200));
+    EXPECT_EQ(QImage::fromData(server.awaitRequest("/v1/images").part("file").data),
+              wallpaper.copy(800, 500, 300, 200));
     EXPECT_FALSE(QFile::exists(portal.lastScreenshot));
 
     portal.answer = Answer::Refuse;

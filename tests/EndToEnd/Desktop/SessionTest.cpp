@@ -28,7 +28,8 @@ struct Session : EndToEndTest {
     /// Where the icon is, while it is visible inside a tray.
     std::optional<QRect> trayIcon()
     {
-        static const QRegularExpression docked(R"( {8,}\S+ "Orv": \("orv-tray" "Orv"\) +(\d+)x(\d+)\S+ +\+(\d+)\+(\d+))");
+        static const QRegularExpression docked(
+            R"( {8,}\S+ "Orv": \("orv-tray" "Orv"\) +(\d+)x(\d+)\S+ +\+(\d+)\+(\d+))");
         const auto match = docked.match(desktop.run({"xwininfo", "-root", "-tree"}));
         const auto number = [&](int index) { return match.captured(index).toInt(); };
         return match.hasMatch() ? std::optional(QRect(number(3), number(4), number(1), number(2))) : std::nullopt;
@@ -86,11 +87,14 @@ TEST_F(Session, TheIconMovesToAStatusNotifierTrayAndBack)
     waitUntil("the icon has moved", [&] { return !watcher.item.isEmpty() && !trayIcon(); });
 
     const auto call = [&](const QString& path, const QString& method, const QStringList& arguments) {
-        return desktop.run(QStringList{"gdbus", "call", "--session", "-d", watcher.item, "-o", path, "-m", method} + arguments);
+        return desktop.run(QStringList{"gdbus", "call", "--session", "-d", watcher.item, "-o", path, "-m", method}
+                           + arguments);
     };
-    EXPECT_TRUE(call("/StatusNotifierItem", "org.freedesktop.DBus.Properties.GetAll", {"org.kde.StatusNotifierItem"}).contains("'IconPixmap': <[(22, 22, "));
+    EXPECT_TRUE(call("/StatusNotifierItem", "org.freedesktop.DBus.Properties.GetAll", {"org.kde.StatusNotifierItem"})
+                    .contains("'IconPixmap': <[(22, 22, "));
     EXPECT_TRUE(call("/StatusNotifierMenu", "com.canonical.dbusmenu.GetLayout", {"0", "1", "[]"}).contains("Open Orv"));
-    EXPECT_TRUE(call("/StatusNotifierMenu", "com.canonical.dbusmenu.GetGroupProperties", {"[1]", "[]"}).contains("Open Orv"));
+    EXPECT_TRUE(
+        call("/StatusNotifierMenu", "com.canonical.dbusmenu.GetGroupProperties", {"[1]", "[]"}).contains("Open Orv"));
     call("/StatusNotifierItem", "org.kde.StatusNotifierItem.Activate", {"300", "10"});
     EXPECT_LT(desktop.waitForWindow("Orv Menu").area.center().x(), 600);
 

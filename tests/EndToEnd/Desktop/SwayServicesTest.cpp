@@ -48,7 +48,8 @@ TEST_F(SwayServices, CaptureCutsTheRegionFromThePortalsPicture)
     Terminal xterm(desktop, "seq -s ' ' 5000; exec cat");
     const auto matches = [this] {
         const QImage captured = QImage::fromData(desktop.run(probe({"capture", "101", "52", "300", "200"})));
-        return captured == QImage::fromData(desktop.run({"grim", "-g", "101,52 300x200", "-"})).convertToFormat(captured.format());
+        return captured
+            == QImage::fromData(desktop.run({"grim", "-g", "101,52 300x200", "-"})).convertToFormat(captured.format());
     };
     EXPECT_TRUE(eventually(matches, patience));
 }

@@ -62,7 +62,8 @@ const Condition conditions[] = {
     {.name = "KeysNeverReleased", .heldKeys = "ctrl+Return"},
     {.name = "NoWindowManager", .windowManager = {}},
 };
-INSTANTIATE_TEST_SUITE_P(Keyboards, Typing, testing::ValuesIn(conditions), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keyboards, Typing, testing::ValuesIn(conditions),
+                         [](const auto& test) { return test.param.name; });
 
 using HotKeys = EndToEndTest;
 

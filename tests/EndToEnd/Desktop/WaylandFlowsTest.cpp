@@ -102,7 +102,8 @@ std::vector<Compositor> compositors()
         list.insert(list.end(), {{"KWin", WaylandSession::startKWin}, {"GnomeShell", WaylandSession::startGnomeShell}});
     return list;
 }
-INSTANTIATE_TEST_SUITE_P(Desktops, WaylandFlows, testing::ValuesIn(compositors()), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Desktops, WaylandFlows, testing::ValuesIn(compositors()),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace orv

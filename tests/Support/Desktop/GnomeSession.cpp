@@ -16,7 +16,9 @@ public:
     GnomeSession()
     {
         start("GNOME", startShell);
-        m_input = QDBusReply<QDBusObjectPath>(call("/org/gnome/Mutter/RemoteDesktop", remoteDesktop, "CreateSession")).value().path();
+        m_input = QDBusReply<QDBusObjectPath>(call("/org/gnome/Mutter/RemoteDesktop", remoteDesktop, "CreateSession"))
+                      .value()
+                      .path();
         callInput("Start");
         press("shift");
         call("/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
@@ -31,7 +33,8 @@ public:
     {
         const QString schema = "org.gnome.settings-daemon.plugins.media-keys";
         const QString path = "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/orv/";
-        const std::pair<QString, QString> values[] = {{"name", id}, {"command", pressCommand(id)}, {"binding", "<Control><Alt>" + key}};
+        const std::pair<QString, QString> values[] = {
+            {"name", id}, {"command", pressCommand(id)}, {"binding", "<Control><Alt>" + key}};
         for (const auto& [name, value] : values)
             desktop().run({"gsettings", "set", schema + ".custom-keybinding:" + path, name, '\'' + value + '\''});
         desktop().run({"gsettings", "set", schema, "custom-keybindings", "['" + path + "']"});
@@ -52,7 +55,8 @@ private:
     {
         desktop().sessionBus().registerService("org.gnome.Screenshot"); // One of the names that may take pictures.
         const QString file = desktop().sandbox().path("shell.png");
-        call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "ScreenshotArea", {position.x(), position.y(), 1, 1, false, file});
+        call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "ScreenshotArea",
+             {position.x(), position.y(), 1, 1, false, file});
         return QImage(file).pixelColor(0, 0);
     }
 
@@ -73,7 +77,8 @@ private:
     {
         // The bottom right corner, as the top left one opens the overview.
         callInput("NotifyPointerMotionRelative", {1e4, 1e4});
-        callInput("NotifyPointerMotionRelative", {1.0 + target.x() - screenSize.width(), 1.0 + target.y() - screenSize.height()});
+        callInput("NotifyPointerMotionRelative",
+                  {1.0 + target.x() - screenSize.width(), 1.0 + target.y() - screenSize.height()});
         for (const bool isDown : {true, false})
             callInput("NotifyPointerButton", {BTN_LEFT, isDown});
         callInput("NotifyPointerMotionRelative", {1e4, 1e4});
@@ -82,24 +87,29 @@ private:
     static void startShell(VirtualDesktop& desktop)
     {
         const QString systemBus = desktop.environment.value("DBUS_SYSTEM_BUS_ADDRESS");
-        Process& bus = desktop.start({"dbus-daemon", "--nofork", "--print-address", "--config-file", desktop.sandbox().path("bus.conf"), "--address", systemBus});
+        Process& bus = desktop.start({"dbus-daemon", "--nofork", "--print-address", "--config-file",
+                                      desktop.sandbox().path("bus.conf"), "--address", systemBus});
         waitUntil("the empty system bus runs", [&] { return !bus.output().isEmpty(); });
         desktop.startService("ca.desrt.dconf", {"/usr/libexec/dconf-service"});
         desktop.run({"gsettings", "set", "org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"});
 
-        Process& shell = desktop.start({"gnome-shell", "--headless", "--wayland", "--wayland-display", "wayland-0", "--virtual-monitor",
-                                        QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
+        Process& shell =
+            desktop.start({"gnome-shell", "--headless", "--wayland", "--wayland-display", "wayland-0",
+                           "--virtual-monitor", QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
         waitUntil("GNOME Shell has started", [&] { return shell.errors().contains("GNOME Shell started"); });
 
         const QDir runtime(desktop.sandbox().path("run"));
-        const QString authority = runtime.filePath(runtime.entryList({".mutter-Xwaylandauth.*"}, QDir::Files | QDir::Hidden).value(0));
+        const QString authority =
+            runtime.filePath(runtime.entryList({".mutter-Xwaylandauth.*"}, QDir::Files | QDir::Hidden).value(0));
         qputenv("XAUTHORITY", authority.toUtf8());
         desktop.environment.insert("XAUTHORITY", authority);
         desktop.environment.insert("WAYLAND_DISPLAY", "wayland-0");
-        desktop.environment.insert("DISPLAY", QRegularExpression("public X11 display (:\\d+)").match(shell.errors()).captured(1));
+        desktop.environment.insert("DISPLAY",
+                                   QRegularExpression("public X11 display (:\\d+)").match(shell.errors()).captured(1));
     }
 
-    QDBusMessage call(const QString& path, const QString& interface, const QString& method, const QVariantList& arguments = {})
+    QDBusMessage call(const QString& path, const QString& interface, const QString& method,
+                      const QVariantList& arguments = {})
     {
         // The shell is one connection under all of its names.
         QDBusMessage message = QDBusMessage::createMethodCall(remoteDesktop, path, interface, method);

@@ -25,9 +25,10 @@ public:
             // The installed file has a capability with which a container refuses to run it.
             const QString program = desktop.sandbox().path("bin/kwin_wayland");
             QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), program);
-            desktop.start({"env", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1", "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1", program, "--virtual", "--xwayland",
-                           "--no-lockscreen", "--width", QString::number(screenSize.width()), "--height",
-                           QString::number(screenSize.height()), displayReporter(desktop)});
+            desktop.start({"env", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1", "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1",
+                           program, "--virtual", "--xwayland", "--no-lockscreen", "--width",
+                           QString::number(screenSize.width()), "--height", QString::number(screenSize.height()),
+                           displayReporter(desktop)});
             adoptReportedDisplays(desktop);
         });
 
@@ -43,7 +44,8 @@ public:
 
     void bindHotKey(const QString&, const QString& id) override
     {
-        waitUntil("Orv has bound it through the portal", [&] { return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8()); });
+        waitUntil("Orv has bound it through the portal",
+                  [&] { return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8()); });
     }
 
 private:

@@ -35,7 +35,10 @@ inline QString mixedText(int characters)
 inline QByteArray commandsEndingWith(const QString& command)
 {
     const auto entry = [](const QString& title, const QString& text) {
-        return QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}, {"title", title}, {"command", text}, {"pressReturn", true}};
+        return QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                           {"title", title},
+                           {"command", text},
+                           {"pressReturn", true}};
     };
     return QJsonDocument(QJsonArray{entry("Other", "true"), entry("Greeting", command)}).toJson();
 }

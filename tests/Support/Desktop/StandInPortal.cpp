@@ -134,7 +134,8 @@ void StandInPortal::revokeKeyboard()
     emitSignal(m_sessions["RemoteDesktop"], "Session", "Closed", {QVariantMap()});
 }
 
-void StandInPortal::emitSignal(const QString& path, const QString& interface, const QString& name, const QVariantList& arguments)
+void StandInPortal::emitSignal(const QString& path, const QString& interface, const QString& name,
+                               const QVariantList& arguments)
 {
     QDBusMessage signal = QDBusMessage::createSignal(path, "org.freedesktop.portal." + interface, name);
     signal.setArguments(arguments);

@@ -21,11 +21,22 @@ public:
     {
         start("sway", [](VirtualDesktop& desktop) {
             const QString configuration = desktop.sandbox().path("sway.conf");
-            writeFile(configuration, QString("xwayland force\nswaybg_command -\ndefault_border none\noutput * resolution %1x%2\nexec %3\n")
-                                         .arg(screenSize.width()).arg(screenSize.height()).arg(displayReporter(desktop)).toUtf8());
+            writeFile(
+                configuration,
+                QString("xwayland force\nswaybg_command -\ndefault_border none\noutput * resolution %1x%2\nexec %3\n")
+                    .arg(screenSize.width())
+                    .arg(screenSize.height())
+                    .arg(displayReporter(desktop))
+                    .toUtf8());
             desktop.environment.insert("SWAYSOCK", desktop.sandbox().path("run/sway"));
 
-            QStringList command{"env", "WLR_BACKENDS=headless", "WLR_RENDERER=pixman", "WLR_LIBINPUT_NO_DEVICES=1", "sway", "--config", configuration};
+            QStringList command{"env",
+                                "WLR_BACKENDS=headless",
+                                "WLR_RENDERER=pixman",
+                                "WLR_LIBINPUT_NO_DEVICES=1",
+                                "sway",
+                                "--config",
+                                configuration};
             if (geteuid() == 0) // It refuses to run as root.
                 command = QStringList{"unshare", "--map-user=1000", "--map-group=1000"} + command;
             desktop.start(command);
@@ -52,13 +63,15 @@ private:
     {
         m_compositor = connectToCompositor();
         const auto seat = m_compositor->bind<wl_seat>(wl_seat_interface, 1);
-        const auto manager = m_compositor->bind<zwp_virtual_keyboard_manager_v1>(zwp_virtual_keyboard_manager_v1_interface, 1);
+        const auto manager =
+            m_compositor->bind<zwp_virtual_keyboard_manager_v1>(zwp_virtual_keyboard_manager_v1_interface, 1);
         m_keyboard.reset(zwp_virtual_keyboard_manager_v1_create_keyboard(manager.get(), seat.get()));
 
         QFile keymap(desktop().sandbox().path("keymap"));
         writeFile(keymap.fileName(), QByteArray(usKeymap) + '\0');
         keymap.open(QIODevice::ReadOnly);
-        zwp_virtual_keyboard_v1_keymap(m_keyboard.get(), WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, keymap.handle(), keymap.size());
+        zwp_virtual_keyboard_v1_keymap(m_keyboard.get(), WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, keymap.handle(),
+                                       keymap.size());
         press("shift");
     }
 

@@ -18,7 +18,8 @@ struct DesktopOptions {
     QStringList windowManager{"openbox"}; ///< Its command line; empty for none.
     int depth = 24; ///< Or 15, at which Orv cannot capture the screen.
     bool hasXTest = true; ///< Without it the test has no keyboard or pointer either.
-    /// Starts a Wayland compositor in place of the X server and window manager, and puts its DISPLAY in the environment.
+    /// Starts a Wayland compositor in place of the X server and window manager, and puts its DISPLAY in the
+    /// environment.
     std::function<void(VirtualDesktop&)> startWayland;
 };
 

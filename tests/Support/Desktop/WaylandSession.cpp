@@ -51,7 +51,8 @@ QString WaylandSession::pressCommand(const QString& id)
 
 std::unique_ptr<wayland::Compositor> WaylandSession::connectToCompositor()
 {
-    qputenv("WAYLAND_DISPLAY", desktop().sandbox().path("run/" + desktop().environment.value("WAYLAND_DISPLAY")).toUtf8());
+    qputenv("WAYLAND_DISPLAY",
+            desktop().sandbox().path("run/" + desktop().environment.value("WAYLAND_DISPLAY")).toUtf8());
     std::unique_ptr<wayland::Compositor> compositor = wayland::Compositor::connect();
     qunsetenv("WAYLAND_DISPLAY");
     if (!compositor)
@@ -62,7 +63,8 @@ std::unique_ptr<wayland::Compositor> WaylandSession::connectToCompositor()
 void WaylandSession::press(const QString& combinations)
 {
     static const QHash<QString, quint32> codes{{"ctrl", KEY_LEFTCTRL}, {"alt", KEY_LEFTALT}, {"shift", KEY_LEFTSHIFT},
-        {"Return", KEY_ENTER}, {"Escape", KEY_ESC}, {"g", KEY_G}, {"o", KEY_O}, {"t", KEY_T}, {"u", KEY_U}};
+                                               {"Return", KEY_ENTER},  {"Escape", KEY_ESC},  {"g", KEY_G},
+                                               {"o", KEY_O},           {"t", KEY_T},         {"u", KEY_U}};
     for (const QString& combination : combinations.split(' ')) {
         const QStringList keys = combination.split('+');
         for (const QString& key : keys)
@@ -79,9 +81,12 @@ void WaylandSession::openTerminal()
     const QString script = QString(R"sh(stty -icanon -isig -iexten -ixon -echo
         until [ $(tput cols) -gt 120 ]; do sleep 0.1; done
         printf '\033[48;2;%1;%2;%3m\033[2J'; exec cat >"$0")sh")
-        .arg(terminalColour.red()).arg(terminalColour.green()).arg(terminalColour.blue());
+                               .arg(terminalColour.red())
+                               .arg(terminalColour.green())
+                               .arg(terminalColour.blue());
     // Its log of the protocol is the one way to learn, on any compositor, that it has the keyboard.
-    Process& terminal = desktop().start(QStringList{"env", "WAYLAND_DEBUG=client"} + terminalCommand() + QStringList{"sh", "-c", script, record});
+    Process& terminal = desktop().start(QStringList{"env", "WAYLAND_DEBUG=client"} + terminalCommand()
+                                        + QStringList{"sh", "-c", script, record});
     const QRegularExpression focus(R"(wl_keyboard.\d+\.enter)");
     waitUntil("the terminal records", [&] { return QFile::exists(record) && terminal.errors().contains(focus); });
 }
@@ -110,7 +115,8 @@ testing::AssertionResult WaylandSession::clipboardHolds(const QByteArray& bytes,
         reader.wait();
         return reader.output();
     };
-    return comesTrue([&] { return paste() == bytes; }, [&] { return "the clipboard holds " + QString(paste().left(500)); });
+    return comesTrue([&] { return paste() == bytes; },
+                     [&] { return "the clipboard holds " + QString(paste().left(500)); });
 }
 
 } // namespace orv
