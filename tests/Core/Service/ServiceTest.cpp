@@ -124,6 +124,18 @@ TEST(QuotaStore, TakesOnlyWholeNumbersAndSaturates)
     EXPECT_EQ((MetricUsage{-5, most}.remaining()), most);
 }
 
+TEST(MetricUsage, IsLowFromATenthOrTheLastOne)
+{
+    const std::tuple<MetricUsage, bool, double> cases[] = {
+        {{45, 50}, true, 0.9}, {{44, 50}, false, 0.88}, {{4, 5}, true, 0.8},
+        {{3, 5}, false, 0.6},  {{9, 5}, true, 1},       {{0, 0}, true, 0},
+    };
+    for (const auto& [usage, isLow, fraction] : cases) {
+        EXPECT_EQ(usage.isLow(), isLow) << usage.used;
+        EXPECT_DOUBLE_EQ(usage.fraction(), fraction);
+    }
+}
+
 TEST_F(ServiceTest, ARefreshMergesWhatIsUsable)
 {
     server.answerInTurn(
