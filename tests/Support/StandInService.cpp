@@ -168,13 +168,15 @@ struct StandInService::Server {
         response.status = reply.status;
         for (const auto& [name, value] : reply.headers.asKeyValueRange())
             response.set_header(name.toStdString(), value.toStdString());
-        if (reply.held || reply.cutOff) {
-            response.set_chunked_content_provider(
-                "application/octet-stream",
-                [=, this](size_t, httplib::DataSink& sink) { return stream(reply, releasesBefore, sink); });
-        } else {
-            response.set_content(reply.body.toStdString(), "application/octet-stream");
-        }
+        constexpr auto type = "application/octet-stream";
+        const auto send = [=, this](httplib::DataSink& sink) { return stream(reply, releasesBefore, sink); };
+        if (reply.cutOff)
+            response.set_content_provider(reply.body.size() + 1, type,
+                                          [send](size_t, size_t, auto& sink) { return send(sink); });
+        else if (reply.held)
+            response.set_chunked_content_provider(type, [send](size_t, auto& sink) { return send(sink); });
+        else
+            response.set_content(reply.body.toStdString(), type);
     }
 
     bool stream(const CannedReply& reply, int releasesBefore, httplib::DataSink& sink)

@@ -27,13 +27,25 @@ bool brokeOff(const QNetworkReply& reply)
     return reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
 }
 
+/// Qt 6.4 can miss a hang-up that arrives together with the last bytes, and then reports a success.
+bool isCutShort(const HttpReply& reply)
+{
+    const bool isComparable = reply.status != 204 && !reply.header("Content-Encoding");
+    return isComparable && reply.body.size() < reply.integerHeader("Content-Length").value_or(0);
+}
+
+Error connectionLost()
+{
+    return {"The network connection was lost."};
+}
+
 Error failureOf(const QNetworkReply& reply)
 {
     const QString host = reply.url().host();
     switch (reply.error()) {
     case QNetworkReply::ConnectionRefusedError: return {QString("Could not connect to %1.").arg(host)};
     case QNetworkReply::HostNotFoundError: return {QString("The server %1 could not be found.").arg(host)};
-    case QNetworkReply::RemoteHostClosedError: return {"The network connection was lost."};
+    case QNetworkReply::RemoteHostClosedError: return connectionLost();
     case QNetworkReply::SslHandshakeFailedError:
         return {QString("No trusted connection to %1: %2").arg(host, reply.errorString())};
     default: return {reply.errorString()};
@@ -124,6 +136,8 @@ void Transfer::finish()
     // A server that refuses an upload often hangs up on it too; its status says more than the broken connection.
     if (reply.status == 0 || (reply.isSuccess() && brokeOff(*m_reply)))
         m_outcome.resolve(failureOf(*m_reply));
+    else if (reply.isSuccess() && isCutShort(reply))
+        m_outcome.resolve(connectionLost());
     else
         m_outcome.resolve(reply);
 }
