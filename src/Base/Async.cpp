@@ -13,4 +13,10 @@ Task<> delay(std::chrono::milliseconds duration)
     co_await elapsed.result();
 }
 
+QThreadPool* backgroundPool()
+{
+    static auto* pool = new QThreadPool;
+    return pool;
+}
+
 } // namespace orv

@@ -26,19 +26,23 @@ using Task = QCoro::Task<T>;
 /// Continues after `duration`.
 Task<> delay(std::chrono::milliseconds duration);
 
+/// The threads for slow work. Qt paints large shapes on its global pool and waits for them, so work that filled that
+/// one would freeze every window.
+QThreadPool* backgroundPool();
+
 /// Runs `work` on a pool thread and hands back its result. `work` may touch only what it captured by value.
 template <typename Work>
 Task<std::invoke_result_t<Work>> inBackground(Work work)
 {
     using T = std::invoke_result_t<Work>;
     if constexpr (std::is_void_v<T>) {
-        QFuture<void> future = QtConcurrent::run(std::move(work));
+        QFuture<void> future = QtConcurrent::run(backgroundPool(), std::move(work));
         co_await future;
     } else {
         // The result travels beside the future, which could carry neither a move-only type nor one without a default.
         auto result = std::make_shared<std::optional<T>>();
         QFuture<void> future =
-            QtConcurrent::run([result, work = std::move(work)]() mutable { result->emplace(work()); });
+            QtConcurrent::run(backgroundPool(), [result, work = std::move(work)]() mutable { result->emplace(work()); });
         co_await future;
         co_return std::move(**result);
     }

@@ -53,7 +53,7 @@ TEST_F(PaletteListTest, OffersNothingStaleWhileLoadingAndKeepsWhatWasTyped)
 
 TEST_F(PaletteListTest, ShowsOnlyTheNewestOfOverlappingLoads)
 {
-    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    backgroundPool()->setMaxThreadCount(2);
     QSemaphore slowDisk;
     Task<> older = list.load([&] {
         slowDisk.acquire();

@@ -38,7 +38,7 @@ struct GenerationFlow : ServiceFixture {
 
     ~GenerationFlow() override
     {
-        QThreadPool::globalInstance()->waitForDone();
+        backgroundPool()->waitForDone();
         JsonFile::waitForSaves();
     }
 
@@ -52,7 +52,7 @@ struct GenerationFlow : ServiceFixture {
     {
         model.setPrompt(prompt);
         await(generator.submit());
-        QThreadPool::globalInstance()->waitForDone(); // The thumbnail.
+        backgroundPool()->waitForDone(); // The thumbnail.
     }
 
     void reopenNewest()

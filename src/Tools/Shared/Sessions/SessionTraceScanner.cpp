@@ -1,5 +1,6 @@
 #include "Tools/Shared/Sessions/SessionTraceScanner.h"
 
+#include "Base/Async.h"
 #include "Tools/Shared/Sessions/SessionParsers.h"
 
 #include <QtConcurrentMap>
@@ -99,7 +100,7 @@ std::vector<Candidate> candidates(const SessionSources& sources)
 
     std::vector<Candidate> logs;
     while (!level.empty()) {
-        auto listings = QtConcurrent::blockingMapped<std::vector<Listing>>(level, list);
+        auto listings = QtConcurrent::blockingMapped<std::vector<Listing>>(backgroundPool(), level, list);
         level.clear();
         for (Listing& listing : listings) {
             std::ranges::move(listing.logs, std::back_inserter(logs));
@@ -134,7 +135,7 @@ QList<KavoSession> SessionTraceScanner::recentSessions(qsizetype limit, const Se
     for (auto next = logs.begin(); next != logs.end() && sessions.size() < limit;) {
         const auto end = next + std::min<qsizetype>(limit - sessions.size(), logs.end() - next);
         std::partial_sort(next, end, logs.end(), isListedBefore);
-        for (auto& session : QtConcurrent::blockingMapped<QList<std::optional<KavoSession>>>(next, end, parse)) {
+        for (auto& session : QtConcurrent::blockingMapped<QList<std::optional<KavoSession>>>(backgroundPool(), next, end, parse)) {
             if (session)
                 sessions.append(std::move(*session));
         }
