@@ -44,6 +44,9 @@ int runInTray(int& argc, char** argv)
     // Tools, windows and back ends last until the process ends, so the application object must too.
     [[maybe_unused]] static const auto* application = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A pool thread that expired would wake the idle process.
+    for (QThreadPool* pool : {QThreadPool::globalInstance(), backgroundPool()})
+        pool->setExpiryTimeout(-1);
     Desktop::shared() = Desktop::detect();
 
     static auto* delegate = new AppDelegate;

@@ -41,8 +41,8 @@ Task<std::invoke_result_t<Work>> inBackground(Work work)
     } else {
         // The result travels beside the future, which could carry neither a move-only type nor one without a default.
         auto result = std::make_shared<std::optional<T>>();
-        QFuture<void> future =
-            QtConcurrent::run(backgroundPool(), [result, work = std::move(work)]() mutable { result->emplace(work()); });
+        QFuture<void> future = QtConcurrent::run(
+            backgroundPool(), [result, work = std::move(work)]() mutable { result->emplace(work()); });
         co_await future;
         co_return std::move(**result);
     }

@@ -135,7 +135,8 @@ QList<KavoSession> SessionTraceScanner::recentSessions(qsizetype limit, const Se
     for (auto next = logs.begin(); next != logs.end() && sessions.size() < limit;) {
         const auto end = next + std::min<qsizetype>(limit - sessions.size(), logs.end() - next);
         std::partial_sort(next, end, logs.end(), isListedBefore);
-        for (auto& session : QtConcurrent::blockingMapped<QList<std::optional<KavoSession>>>(backgroundPool(), next, end, parse)) {
+        for (auto& session :
+             QtConcurrent::blockingMapped<QList<std::optional<KavoSession>>>(backgroundPool(), next, end, parse)) {
             if (session)
                 sessions.append(std::move(*session));
         }
