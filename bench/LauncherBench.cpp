@@ -66,7 +66,8 @@ TEST_F(Bench, LauncherFrames)
     frameAfter("ctrl+e");
     reportFrames("carrying, with the jiggle", "ctrl+Down", "ctrl+Up");
     desktop.press("Return");
-    report({"Launcher at rest: wake-ups in 5 s", double(idleWakeUps(5s)), ""}, 0);
+    // Qt sweeps its pixmap cache half a minute after the first fade, which may fall into these seconds.
+    report({"Launcher at rest: wake-ups in 5 s", double(idleWakeUps(5s)), ""}, 1);
 }
 
 } // namespace
