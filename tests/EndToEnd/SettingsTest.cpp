@@ -96,7 +96,10 @@ TEST_F(Settings, PreferencesAndTheLaunchersOrderAreSavedAsTheyChange)
     app.start();
     open("Notifications");
     app.click(Named("Toasts stay for").role("slider"));
-    desktop.press("End Left");
+    EXPECT_TRUE(app.sees(Named("Toasts stay for").role("slider"), &SeenElement::isFocused));
+    desktop.press("End");
+    EXPECT_TRUE(eventually([&] { return app.stored("app-settings.json")["toastDuration"] == 60; }));
+    desktop.press("Left");
     EXPECT_TRUE(eventually([&] { return app.stored("app-settings.json")["toastDuration"] == 59; }));
 
     open("Launcher");

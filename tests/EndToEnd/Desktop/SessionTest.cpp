@@ -30,7 +30,11 @@ struct Session : EndToEndTest {
     {
         static const QRegularExpression docked(
             R"( {8,}\S+ "Orv": \("orv-tray" "Orv"\) +(\d+)x(\d+)\S+ +\+(\d+)\+(\d+))");
-        const auto match = docked.match(desktop.run({"xwininfo", "-root", "-tree"}));
+        // A window that closes while xwininfo walks the tree makes it fail; the next look will do.
+        Process tree(desktop.sandbox(), {"xwininfo", "-root", "-tree"}, desktop.environment);
+        if (tree.wait() != 0)
+            return std::nullopt;
+        const auto match = docked.match(tree.output());
         const auto number = [&](int index) { return match.captured(index).toInt(); };
         return match.hasMatch() ? std::optional(QRect(number(3), number(4), number(1), number(2))) : std::nullopt;
     }
