@@ -4,6 +4,8 @@
 #include "UI/Views/LazyList.h"
 #include "UI/Windows/Glass.h"
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 
 namespace orv {
@@ -81,6 +83,29 @@ TEST_F(KitTest, ControlsShowTheModelsAnswerAndFollowThePagesTabOrder)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(presses, 1);
     EXPECT_FALSE(refused.element()->accessibleState().checked);
+    window.reset();
+}
+
+TEST_F(KitTest, AnEditorPastesOnlyPlainTextAndSurvivesAClipboardWithNothingOnIt)
+{
+    Published<QString> text;
+    show(TextEditor("Describe it", {[&] { return text.get(); }, [&](const QString& typed) { text.set(typed); }})
+             .observing(text),
+         {300, 120});
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    QWidget* editor = window->focusWidget();
+    ASSERT_TRUE(editor);
+
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text.get(), "");
+
+    auto* rich = new QMimeData;
+    rich->setHtml("<b>bold</b> and <i>slanted</i>");
+    rich->setText("bold and slanted");
+    QGuiApplication::clipboard()->setMimeData(rich);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(eventually([&] { return text.get() == "bold and slanted"; })) << text.get().toStdString();
     window.reset();
 }
 

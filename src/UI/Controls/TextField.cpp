@@ -4,6 +4,7 @@
 #include "UI/Views/Images.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextBlock>
@@ -50,6 +51,22 @@ private:
     }
 
     QLineEdit* m_line;
+};
+
+/// Takes only plain text from a paste or a drop. Qt's own reading of a clipboard that offers no format at all would
+/// crash, and one that offers rich text would bring its formatting into a field that keeps none.
+class PlainTextEdit : public QPlainTextEdit {
+protected:
+    [[nodiscard]] bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return source && source->hasText();
+    }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (canInsertFromMimeData(source))
+            insertPlainText(source->text());
+    }
 };
 
 class ParagraphsElement : public FieldElement {
@@ -217,7 +234,7 @@ TextField::TextField(const Value<QString>& placeholder, const Binding<QString>& 
 }
 
 TextEditor::TextEditor(const Value<QString>& placeholder, const Binding<QString>& text, std::optional<int> growsTo)
-    : FieldOf(new ParagraphsElement(new QPlainTextEdit, text, placeholder, growsTo))
+    : FieldOf(new ParagraphsElement(new PlainTextEdit, text, placeholder, growsTo))
 {
     if (!growsTo)
         fillHeight().padding(10, 8).radius(10);
