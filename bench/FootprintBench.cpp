@@ -22,7 +22,7 @@ TEST_F(Bench, StartUp)
         return time;
     };
     report({"Start-up, until the hot keys work", median(9, startOrv)},
-           {"an empty Qt program", median(9, startEmptyProgram)});
+           {"an empty Qt program", median(9, startEmptyProgram)}, 3);
 }
 
 TEST_F(Bench, Idle)
@@ -33,6 +33,52 @@ TEST_F(Bench, Idle)
 
     report({"Idle: wake-ups in 10 s", static_cast<double>(idleWakeUps(10s)), "times"}, 0);
     report({"Idle: resident memory", megabytesOf(app.process().id()), "MB"}, 60);
+}
+
+/// The panels that a hot key opens and Escape closes, by their titles.
+const QList<std::pair<QString, QString>> panels{
+    {"ctrl+alt+space", "Tool Launcher"},
+    {"ctrl+alt+Return", "Frequent CLIs"},
+    {"ctrl+alt+s", "Kavo History"},
+    {"ctrl+alt+o", "Open Project"},
+    {"ctrl+alt+a", "Inject MD"},
+    {"ctrl+alt+n", "Boilerplates"},
+    {"ctrl+alt+k", "Ask AI"},
+    {"ctrl+alt+i", "Select a Region"},
+    {"ctrl+alt+l", "File Drop"},
+    {"ctrl+alt+g", "Generate Image"},
+    {"ctrl+alt+b", "Feedback"},
+    {"ctrl+alt+f", "Suggest a Tool"},
+};
+
+TEST_F(Bench, AfterEveryWindow)
+{
+    const auto openAndClose = [this](const QString& hotKey, const QString& title) {
+        desktop.press(hotKey);
+        desktop.waitForWindow(title);
+        desktop.press("Escape");
+        desktop.waitForWindowToClose(title);
+    };
+    desktop.startTray();
+    app.start();
+    for (const auto& [hotKey, title] : panels)
+        openAndClose(hotKey, title);
+    for (const QString hotKey : {"ctrl+alt+comma", "ctrl+alt+t", "ctrl+alt+h"}) {
+        desktop.press(hotKey);
+        desktop.waitForWindow("Settings");
+        desktop.closeWindow("Settings");
+    }
+
+    report({"After every window: wake-ups in 10 s", static_cast<double>(idleWakeUps(10s)), "times"}, 0);
+    const double settled = megabytesOf(app.process().id());
+    report({"After every window: resident memory", settled, "MB"}, 100);
+
+    for (int opening = 0; opening < 1000; ++opening) {
+        const auto& [hotKey, title] = panels.at(opening % panels.size());
+        openAndClose(hotKey, title);
+    }
+    std::ignore = idleWakeUps(2s);
+    report({"A thousand more openings: memory added", megabytesOf(app.process().id()) - settled, "MB"}, 2);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace orv {
 namespace {
@@ -38,6 +39,10 @@ int runInTray(int& argc, char** argv)
     if (const Result<> display = prepareDisplay(); !display)
         return statusOf(display);
     moveOlderDataFolder(AppPaths::dataHome());
+    // Pictures of whole screens are made and dropped on pool threads. By default the allocator, having returned one
+    // such block to the system, keeps the next ones in that thread's arena, where they stay as holes after they are
+    // freed: every region selection added a megabyte or more. A fixed threshold hands each one back.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 
     QApplication::setApplicationName("Orv");
     QApplication::setDesktopFileName(BuildSettings::appID.value());
