@@ -230,6 +230,19 @@ TEST_F(GenerateImage, PastesAnImageAsAPhotoAndALinkAsText)
     EXPECT_TRUE(server.requests("/pasted.png").isEmpty());
 }
 
+TEST_F(GenerateImage, AFullStripStillShowsItsCount)
+{
+    app.start();
+    studio.compose();
+    desktop.setClipboard(encoded(plainImage({30, 20}), "tiff"), "image/tiff");
+    for (int attached = 1; attached <= 10; ++attached) {
+        desktop.press("ctrl+v");
+        ASSERT_TRUE(app.sees(QString("%1/10 · the model edits these").arg(attached)));
+    }
+    EXPECT_TRUE(app.sees("10/10 · the model edits these",
+                         [](const SeenElement& count) { return count.viewport.contains(count.area); }));
+}
+
 TEST_F(GenerateImage, StaysForADragFromAFileManagerAndTakesTheDrop)
 {
     FileManager files(desktop, {photoFile("a.webp", {30, 30}, "webp"), photoFile("b.jpg", {20, 10}, "jpeg")});

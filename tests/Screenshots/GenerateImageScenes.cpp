@@ -89,6 +89,17 @@ TEST_F(Scene, GenerateImage)
     capture("generate-image-result");
 }
 
+TEST_F(Scene, GenerateImagePanorama)
+{
+    ImageStudio studio(desktop, app, encoded(landscape({2400, 300}, 200)));
+    app.seed("GenerateImage/settings.json", R"({"model":"openai","copyMode":"image"})");
+    app.start();
+    studio.compose();
+    studio.submit("a long ridge under a pale sky");
+    app.find("Image copied");
+    capture("generate-image-panorama");
+}
+
 TEST_F(Scene, GenerateImageEditing)
 {
     ImageStudio studio(desktop, app, {});

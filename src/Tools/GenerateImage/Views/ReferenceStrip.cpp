@@ -58,7 +58,17 @@ View ReferenceStrip(GenerateImagePanelController& panel)
         }
             .spacing(8 - overhang)
             .padding({16, 0, 16, 10});
-    return Scroll(strip, Qt::Horizontal).withoutIndicator();
+
+    // Ten photos and the count are wider than the card: a photo that arrives is brought into view, count and all.
+    const Scroll scroll = Scroll(strip, Qt::Horizontal).withoutIndicator();
+    ScrollElement* element = scroll.element();
+    const auto attached = [&model] { return model.referenceImages().size(); };
+    return scroll.onAppear([element] { element->scrollToEnd(); })
+        .onRefresh([element, attached, shown = attached()]() mutable {
+            const qsizetype now = attached();
+            if (now > std::exchange(shown, now))
+                element->scrollToEnd(Motion::easeOut(150ms));
+        });
 }
 
 } // namespace orv
