@@ -34,5 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is loaded at run time, and so is invisible to dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-image-formats-plugins, fonts-inter, fonts-jetbrains-mono, fonts-dancingscript")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, fonts-noto-color-emoji, libsecret-tools, xdg-utils")
+# The sounds of notifications and of a finished task are the freedesktop theme's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "ca-certificates, fonts-noto-color-emoji, libsecret-tools, sound-theme-freedesktop, xdg-utils")
 include(CPack)
