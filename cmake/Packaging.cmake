@@ -31,8 +31,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORV_SITE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What is loaded at run time, and so is invisible to dpkg-shlibdeps.
+# What is loaded at run time, and so is invisible to dpkg-shlibdeps. Qt's X11 platform plugin needs no entry: it comes
+# with libqt6gui6, which dpkg-shlibdeps finds.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-image-formats-plugins, fonts-inter, fonts-jetbrains-mono, fonts-dancingscript")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, fonts-noto-color-emoji, libsecret-tools, xdg-utils")
+    "qt6-image-formats-plugins, fonts-inter, fonts-jetbrains-mono, fonts-dancingscript")
+# The sounds of notifications and of a finished task are the freedesktop theme's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "ca-certificates, fonts-noto-color-emoji, libsecret-tools, sound-theme-freedesktop, xdg-utils")
 include(CPack)

@@ -98,8 +98,10 @@ struct FakeScreenCapture : ScreenCapture {
 struct FakePermissions : Permissions {
     QMap<Permission, Status> statuses;
     QList<Permission> requested;
+    bool remembers = true;
 
     Status status(Permission permission) const override { return statuses.value(permission, Status::Granted); }
+    bool isRemembered(Permission) const override { return remembers; }
     Task<Result<>> request(Permission permission) override
     {
         requested.append(permission);

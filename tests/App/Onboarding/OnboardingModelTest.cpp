@@ -14,6 +14,7 @@ TEST(OnboardingAtLaunch, OpensWhereSomethingIsMissing)
         std::optional<bool> completed, consent, reached;
         Permissions::Status typing;
         std::optional<OnboardingStart> expected;
+        bool remembered = true; ///< False where the desktop asks anew at every start.
     };
     const Case cases[] = {
         {{}, {}, {}, Granted, AtIntro},
@@ -23,9 +24,12 @@ TEST(OnboardingAtLaunch, OpensWhereSomethingIsMissing)
         {true, true, {}, Grantable, AtPermissions},
         {true, true, true, Granted, {}},
         {true, true, true, Unavailable, {}},
+        {true, true, true, Grantable, {}, false},
+        {false, true, true, Grantable, AtPermissions, false},
     };
     for (const Case& each : cases) {
         FakePermissions permissions;
+        permissions.remembers = each.remembered;
         permissions.statuses = {{Permission::Accessibility, each.typing}, {Permission::ScreenRecording, Grantable}};
         const AppSettings settings{.onboardingCompleted = each.completed,
                                    .privacyAccepted = each.consent,
