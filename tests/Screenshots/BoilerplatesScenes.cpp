@@ -40,6 +40,10 @@ TEST_F(Scene, BoilerplatesOfOnesOwn)
     capture("boilerplates-many");
     desktop.press("Up");
     capture("boilerplates-scrolled");
+    desktop.press("Return");
+    app.find("will be created in");
+    desktop.type("a name that is longer than the field is wide, as some people like their folders to be");
+    capture("boilerplates-naming-long");
 
     desktop.press("ctrl+alt+t");
     desktop.waitForWindow("Settings");

@@ -48,6 +48,8 @@ Result<QString> instantiate(const QString& source, const QString& workspace, con
     if (isOccupied(destination))
         return destinationExists(destination);
 
+    // What a killed copy left would stay there unseen.
+    StagingFolder::clearUp(QDir(workspace).absolutePath());
     const StagingFolder staging(QDir(workspace).absolutePath());
     if (const Result<> copied = FileTree::instantiate(source, staging.path(), name, run); !copied)
         return copied.error();
@@ -65,8 +67,7 @@ Task<> removeInBackground(QStringList paths)
 BoilerplateStore::BoilerplateStore(QString root)
     : m_root(std::move(root))
 {
-    if (const QStringList leftovers = StagingFolder::existingIn(m_root); !leftovers.isEmpty())
-        removeInBackground(leftovers);
+    inBackground([root = m_root] { StagingFolder::clearUp(root); });
     seedBuiltInsIfNeeded();
     reload();
 }

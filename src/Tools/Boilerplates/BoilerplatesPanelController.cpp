@@ -42,9 +42,12 @@ BoilerplatesPanelController::BoilerplatesPanelController(BoilerplateStore& store
 {
     PaletteList<Boilerplate>& templates = m_model.templates();
     const auto move = [&templates](int step) { return [&templates, step] { templates.moveSelection(step); }; };
-    const auto hasSelection = [&templates] { return templates.selected().has_value(); };
+    const auto chooseSelected = [this, &templates] {
+        if (const std::optional<Boilerplate> selected = templates.selected())
+            choose(*selected);
+    };
     m_keys[Stage::Choosing] = {
-        {Qt::Key_Return, Modifier::Any, [this, &templates] { choose(*templates.selected()); }, hasSelection},
+        {Qt::Key_Return, Modifier::Any, chooseSelected},
         {Qt::Key_Escape, Modifier::Any, [this] { close(); }},
         {Qt::Key_Left, Modifier::Any, move(-1)},
         {Qt::Key_Right, Modifier::Any, move(1)},

@@ -101,11 +101,17 @@ View namingCard(BoilerplatesPanelController& panel)
 View doneCard(BoilerplatesPanelController& panel)
 {
     const Value<QString> project = [&] { return panel.model().createdPath().value_or(QString()); };
+    const auto title = [](const QString& path) { return path.isEmpty() ? "Project created" : lastPathComponent(path); };
     return Column{
         Column{
             Symbol("checkmark.circle.fill").fontSize(40).color(Theme::green),
-            Text(project.map(lastPathComponent)).style(TextStyle::Title2).semibold(),
-            Text(project.map(abbreviatingHome)).style(TextStyle::Callout).monospaced().secondary().truncateMiddle(),
+            Text(project.map(title)).style(TextStyle::Title2).semibold(),
+            Text(project.map(abbreviatingHome))
+                .style(TextStyle::Callout)
+                .monospaced()
+                .secondary()
+                .truncateMiddle()
+                .visible([project] { return !project().isEmpty(); }),
             Text("Your files are in place — pick it up in your editor.").style(TextStyle::Callout).tertiary(),
         }
             .spacing(12)

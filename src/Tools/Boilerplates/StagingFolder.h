@@ -7,7 +7,7 @@
 namespace orv {
 
 /// A hidden place in which a folder is built, so that it appears whole or not at all.
-/// Whatever is still there when this object ends is removed.
+/// Whatever is still there when this object ends is removed. It may be made and ended on any thread.
 class StagingFolder {
 public:
     /// Picks a free path inside `parent`. It creates nothing.
@@ -20,8 +20,12 @@ public:
     /// Moves the folder to a path inside the same parent. It fails when anything is there.
     Result<> moveTo(const QString& destination) const;
 
-    /// Those that a process left in `parent` when it was killed, and those in use.
-    static QStringList existingIn(const QString& parent);
+    /// Those that a process left in `parent` when it was killed. The ones that this process is using are not among
+    /// them.
+    static QStringList leftIn(const QString& parent);
+
+    /// Removes those.
+    static void clearUp(const QString& parent);
 
 private:
     QString m_path;

@@ -221,6 +221,30 @@ TEST_F(BoilerplateStoreTest, AFailedProjectLeavesNothingAndCanBeTriedAgain)
     EXPECT_TRUE(create("Kite"));
 }
 
+TEST_F(BoilerplateStoreTest, WhatAKilledCopyLeftGoesButACopyThatRunsStays)
+{
+    const QString video = source + "/video";
+    writeFile(video, "");
+    ASSERT_TRUE(QFile::resize(video, 8'000'000'000)); // Sparse: it takes no room.
+    const QString small = QDir::home().filePath("Small");
+    writeFile(small + "/README.md", "text");
+    const auto stagingIn = [this] { return QDir(workspace).entryList({".orv-staging-*"}, QDir::Dirs | QDir::Hidden); };
+
+    LatestRequest request;
+    Task<Result<QString>> large =
+        BoilerplateStore::createProject(Boilerplate::load(source), workspace, "Large", request.begin());
+    ASSERT_TRUE(eventually([&] { return stagingIn().size() == 1; }));
+    const QString leftover = workspace + "/.orv-staging-left-by-a-kill";
+    writeFile(leftover + "/file", "");
+    EXPECT_TRUE(await(BoilerplateStore::createProject(Boilerplate::load(small), workspace, "Small")));
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_EQ(stagingIn().size(), 1) << "The running copy keeps its folder";
+
+    request.cancel();
+    EXPECT_TRUE(await(std::move(large)).error().isCancellation());
+    EXPECT_THAT(entriesOf(workspace), ElementsAre("Small"));
+}
+
 TEST_F(BoilerplateStoreTest, NeverTouchesWhatIsInTheWay)
 {
     writeFile(source + "/README.md", "text");
