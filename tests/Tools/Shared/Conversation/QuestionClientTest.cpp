@@ -1,5 +1,6 @@
 #include "Tools/Shared/Conversation/QuestionClient.h"
 
+#include "Base/AppPaths.h"
 #include "Core/Storage/Json.h"
 #include "Support/ServiceFixture.h"
 
@@ -83,6 +84,28 @@ TEST_F(QuestionClientTest, ImagesGoAsNumberedPNGsToTheirOwnEndpointAndQuota)
     EXPECT_EQ(sent.parts(), expected);
     EXPECT_EQ(service.quota().metrics().value("image_answers").used, 18);
     EXPECT_TRUE(server.requests(answers).isEmpty());
+}
+
+TEST_F(QuestionClientTest, QuestionsWithImagesFollowImageAsksOverrideButNeverSendItsToken)
+{
+    const auto redirect = [this](const QString& folder, const QString& path) {
+        const QJsonObject config{{"endpoint", server.url(path).toString()}, {"token", "not for questions"}};
+        writeFile(AppPaths::data(folder + "/config.json"), printJson(config));
+    };
+    redirect("QuickQuestion", "/asked");
+    redirect("ImageAsk", "/shown");
+    server.answer("/asked", CannedReply::json({{"answer", "asked"}}));
+    server.answer("/shown", CannedReply::json({{"answer", "shown"}}));
+
+    EXPECT_EQ(outcomeOf({.text = "q"}), "asked");
+    EXPECT_EQ(outcomeOf({.text = "q", .images = oneImage}), "shown");
+    for (const QString path : {"/asked", "/shown"})
+        EXPECT_EQ(server.awaitRequest(path).header("Authorization"), QByteArray("Bearer ") + accessToken);
+
+    // Nobody signed in: the questions still go, without a token.
+    desktop.keyring.secrets.clear();
+    EXPECT_EQ(outcomeOf({.text = "q", .images = oneImage}), "shown");
+    EXPECT_FALSE(server.awaitRequest("/shown", 1).headers.contains("authorization"));
 }
 
 } // namespace
