@@ -30,6 +30,13 @@ struct AssistantScene : Scene {
 
     static CannedReply text(const QString& reply) { return CannedReply::json({{"text", reply}}); }
 
+    /// Low on the screen, so that the pictures show Orv's windows and toasts alone.
+    void moveActiveWindowOutOfTheWay()
+    {
+        const QString top = QString::number(qRound(640 * desktop.scale()));
+        desktop.run({"xdotool", "getactivewindow", "windowmove", "0", top});
+    }
+
     void ask(const QString& question, const QString& expected)
     {
         desktop.type(question);
@@ -46,8 +53,7 @@ TEST_F(AssistantScene, AITextTransform)
     app.seed("AITextTransform/settings.json", R"({"output":"replace"})");
     app.start();
     Editor editor(desktop, "pls test parser empty and fix");
-    const QString outOfTheWay = QString::number(qRound(640 * desktop.scale()));
-    desktop.run({"xdotool", "getactivewindow", "windowmove", "0", outOfTheWay});
+    moveActiveWindowOutOfTheWay();
 
     desktop.press("ctrl+alt+backslash");
     app.find("Select some text first");
@@ -103,8 +109,9 @@ TEST_F(AssistantScene, AskAI)
 
 TEST_F(AssistantScene, ImageAsk)
 {
-    server.answer("/v1/image-answers",
-                  text("It fades from indigo at the top left to violet, with a teal glow at the bottom."));
+    server.answerInTurn("/v1/image-answers",
+                        {text("It fades from indigo at the top left to violet, with a teal glow at the bottom."),
+                         {.status = 500, .body = "The model is busy"}});
     app.start();
     desktop.press("ctrl+alt+i");
     desktop.waitForWindow("Select a Region");
@@ -113,6 +120,57 @@ TEST_F(AssistantScene, ImageAsk)
     capture("image-ask");
     ask("Which colours are these?", "It fades");
     capture("image-ask-answered");
+    ask("And the shapes?", "Request failed");
+    capture("image-ask-failed");
+}
+
+TEST_F(AssistantScene, AskAIWithAllItsImages)
+{
+    app.start();
+    desktop.press("ctrl+alt+k");
+    desktop.waitForWindow("Ask AI");
+    desktop.setClipboard(sunset(), "image/png");
+    for (int image = 1; image <= 6; ++image) {
+        desktop.press("ctrl+v");
+        app.find(Named("Remove").nth(image - 1));
+    }
+    desktop.type("Which of these is the odd one out?");
+    capture("ask-ai-six-images");
+}
+
+TEST_F(AssistantScene, ImageToPromptAtLength)
+{
+    server.answer(
+        "/ai-prompt",
+        text(QString("A long, careful description of every detail of the picture, line after line. ").repeated(30))
+            .stalled());
+    app.start();
+    desktop.setClipboard(QByteArray("not an image, though it claims to be"), "image/png");
+    desktop.press("ctrl+alt+p");
+    server.awaitRequest("/ai-prompt");
+    capture("image-to-prompt-progress");
+    server.release();
+    desktop.waitForWindow("Image to Prompt");
+    app.find("Copy Prompt");
+    capture("image-to-prompt-long");
+}
+
+TEST_F(AssistantScene, AITextTransformToTheClipboard)
+{
+    server.answerInTurn("/v1/text", {text("A tidy sentence, rewritten.\nWith a second line."), {.status = 503}});
+    app.start();
+    Editor editor(desktop, "a untidy sentence");
+    moveActiveWindowOutOfTheWay();
+    desktop.press("ctrl+a ctrl+alt+backslash");
+    desktop.waitForWindow("Transform selected text");
+    desktop.press("Return");
+    app.find("Result copied to clipboard");
+    capture("text-transform-copied");
+    desktop.press("ctrl+a ctrl+alt+backslash");
+    desktop.waitForWindow("Transform selected text");
+    desktop.press("Return");
+    app.find("AI Text Transform failed");
+    capture("text-transform-failed");
 }
 
 TEST_F(AssistantScene, ImageToPrompt)

@@ -6,21 +6,6 @@
 #include <QScopedValueRollback>
 
 namespace orv {
-namespace {
-
-ChoicePicker<TextTransformMode>::Choices modeChoices()
-{
-    using enum TextTransformMode;
-    return {
-        {Improve, {"wand.and.sparkles", "Write this better"}},
-        {EnhancePrompt, {"text.badge.star", "Enhance Prompt"}},
-        {Shorten, {"text.append", "Shorten Text"}},
-        {FixGrammar, {"checkmark.seal", "Fix grammar"}},
-        {Custom, {"square.and.pencil", "Custom Prompt…"}},
-    };
-}
-
-} // namespace
 
 AITextTransformTool::AITextTransformTool()
     : Tool({.id = "ai-text-transform",
@@ -28,7 +13,6 @@ AITextTransformTool::AITextTransformTool()
             .icon = "wand.and.rays",
             .defaultHotkey = Hotkey::controlAlt("\\"),
             .requiresNetwork = true})
-    , m_modePicker({"textformat.abc", "Transform selected text"}, {460, 288}, modeChoices())
 {
 }
 

@@ -4,7 +4,7 @@
 #include "Tools/AITextTransform/CustomInstructionController.h"
 #include "Tools/AITextTransform/RewriteFlow.h"
 #include "Tools/AITextTransform/SelectionReader.h"
-#include "Tools/Shared/ChoicePicker.h"
+#include "Tools/AITextTransform/TextModePicker.h"
 
 namespace orv {
 
@@ -20,7 +20,7 @@ private:
     Task<> transformSelection();
     Task<std::optional<Selection>> readSelection();
 
-    ChoicePicker<TextTransformMode> m_modePicker;
+    TextModePicker m_modePicker;
     CustomInstructionController m_instruction;
     std::optional<RewriteFlow> m_flow;
     bool m_isReading = false;

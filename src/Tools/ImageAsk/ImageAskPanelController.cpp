@@ -8,6 +8,8 @@
 #include "Tools/ImageAsk/ImageAskView.h"
 #include "Tools/Shared/ImageData.h"
 
+#include <QScopedValueRollback>
+
 namespace orv {
 
 ImageAskPanelController::ImageAskPanelController()
@@ -20,12 +22,14 @@ void ImageAskPanelController::toggle()
 {
     if (m_panel.isOpen())
         m_panel.hide();
-    else if (!RegionSelectionController::shared().isSelecting() && ScreenRecording::checkOrRequest())
+    else if (!m_isCapturing && !RegionSelectionController::shared().isSelecting() && ScreenRecording::checkOrRequest())
         captureAndShow();
 }
 
 Task<> ImageAskPanelController::captureAndShow()
 {
+    // Until the panel is up: a second selection would start while the first capture is being decoded.
+    const QScopedValueRollback capturing(m_isCapturing, true);
     const bool returnsToLauncher = LauncherReturn::consume();
     const Result<QByteArray> png =
         co_await RegionSelectionController::shared().begin("Image Ask", "questionmark.bubble");

@@ -18,6 +18,7 @@ private:
 
     ImageAskModel m_model;
     ConversationPanel m_panel;
+    bool m_isCapturing = false; ///< From the start of a selection until its panel shows.
 };
 
 } // namespace orv

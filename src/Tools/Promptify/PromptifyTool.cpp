@@ -11,19 +11,6 @@
 #include "Tools/Shared/WorkToasts.h"
 
 namespace orv {
-namespace {
-
-ChoicePicker<PromptMode>::Choices styleChoices()
-{
-    using enum PromptMode;
-    return {
-        {UI, {"rectangle.3.group", titleOf(UI), "A prompt to rebuild the screen in code"}},
-        {General, {"text.alignleft", titleOf(General), "A balanced, faithful description"}},
-        {Image, {"photo.artframe", titleOf(Image), "A prompt to recreate the visual in an image model"}},
-    };
-}
-
-} // namespace
 
 PromptifyTool::PromptifyTool()
     : Tool({.id = "promptify",
@@ -31,7 +18,6 @@ PromptifyTool::PromptifyTool()
             .icon = "wand.and.stars",
             .defaultHotkey = Hotkey::controlAlt("P"),
             .requiresNetwork = true})
-    , m_stylePicker({"wand.and.stars", "Choose a prompt style"}, {460, 240}, styleChoices())
 {
 }
 

@@ -3,9 +3,8 @@
 #include "Base/LatestRequest.h"
 #include "Core/Framework/Tool.h"
 #include "Core/Service/ClipboardImage.h"
-#include "Tools/Promptify/PromptMode.h"
+#include "Tools/Promptify/PromptModePicker.h"
 #include "Tools/Promptify/PromptifyResultController.h"
-#include "Tools/Shared/ChoicePicker.h"
 
 namespace orv {
 
@@ -21,7 +20,7 @@ private:
     Task<> chooseStyleAndProcess();
     Task<> process(ClipboardImage image, PromptMode mode);
 
-    ChoicePicker<PromptMode> m_stylePicker;
+    PromptModePicker m_stylePicker;
     std::optional<PromptifyResultController> m_result;
     LatestRequest m_latest;
 };
