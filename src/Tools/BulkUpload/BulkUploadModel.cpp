@@ -112,10 +112,21 @@ void BulkUploadModel::switchResultButton()
             m_resultButton == ResultButton::CopyLink ? ResultButton::UploadMore : ResultButton::CopyLink);
 }
 
+Task<> BulkUploadModel::lookAgain()
+{
+    if (m_files.isEmpty())
+        co_return;
+    const Run run = m_lookingAgain.begin();
+    const Items items = co_await measure(pathsOf(m_files), run);
+    if (!run.cancelled())
+        takeMeasures(items);
+}
+
 void BulkUploadModel::reset()
 {
     m_upload.cancel();
     m_measuring.cancel();
+    m_lookingAgain.cancel();
     m_files.clear();
     m_phase = Phase::Collecting;
     m_selectedIndex = 0;
