@@ -114,7 +114,8 @@ void BulkUploadModel::switchResultButton()
 
 Task<> BulkUploadModel::lookAgain()
 {
-    if (m_files.isEmpty())
+    // A running upload has measured its own copy of the list, and should not share the disk with a second walk.
+    if (m_files.isEmpty() || m_phase == Phase::Zipping || m_phase == Phase::Uploading || m_phase == Phase::Done)
         co_return;
     const Run run = m_lookingAgain.begin();
     const Items items = co_await measure(pathsOf(m_files), run);
