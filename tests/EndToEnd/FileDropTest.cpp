@@ -1,5 +1,6 @@
 #include "Support/EndToEnd.h"
 
+#include "Support/Desktop/Editor.h"
 #include "Support/Desktop/FileManager.h"
 #include "Support/StandInService.h"
 
@@ -101,6 +102,22 @@ TEST_F(FileDrop, OneFileGoesAsItIsAndAFailureCanBeRetried)
     EXPECT_TRUE(desktop.clipboardHolds(link));
     EXPECT_EQ(server.awaitRequest("/v1/upload", 1).parts(),
               (QList<ReceivedRequest::Part>{{"file", "my #1 %22draft%22.txt", "text/plain", "words"}}));
+}
+
+TEST_F(FileDrop, AFileDeletedSinceTheDropIsNoticedWhenTheWindowIsActiveAgain)
+{
+    app.start();
+    const QPoint target = open();
+    const QString draft = file("draft.txt", "words");
+    drop({draft}, target);
+    EXPECT_TRUE(app.sees(Named("Upload").role("push button")));
+
+    const Editor elsewhere(desktop, "");
+    EXPECT_TRUE(app.sees("Upload", [](const SeenElement& upload) { return !upload.isInActiveWindow; }));
+    QFile::remove(draft);
+    desktop.focusWindow("File Drop");
+    EXPECT_TRUE(app.sees(Named("Zip & Upload").role("push button")));
+    EXPECT_TRUE(app.sees("1 items · Zero KB"));
 }
 
 TEST_F(FileDrop, EscapeAbortsASlowUploadAndQuittingLeavesNoArchive)

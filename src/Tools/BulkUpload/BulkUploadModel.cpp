@@ -112,10 +112,22 @@ void BulkUploadModel::switchResultButton()
             m_resultButton == ResultButton::CopyLink ? ResultButton::UploadMore : ResultButton::CopyLink);
 }
 
+Task<> BulkUploadModel::lookAgain()
+{
+    // A running upload has measured its own copy of the list, and should not share the disk with a second walk.
+    if (m_files.isEmpty() || m_phase == Phase::Zipping || m_phase == Phase::Uploading || m_phase == Phase::Done)
+        co_return;
+    const Run run = m_lookingAgain.begin();
+    const Items items = co_await measure(pathsOf(m_files), run);
+    if (!run.cancelled())
+        takeMeasures(items);
+}
+
 void BulkUploadModel::reset()
 {
     m_upload.cancel();
     m_measuring.cancel();
+    m_lookingAgain.cancel();
     m_files.clear();
     m_phase = Phase::Collecting;
     m_selectedIndex = 0;

@@ -40,6 +40,8 @@ public:
     void select(int index);
     void moveSelection(int step) { select(m_selectedIndex + step); }
     void switchResultButton();
+    /// Looks at every listed path again, in the background: the user may have deleted or replaced one meanwhile.
+    Task<> lookAgain();
     /// Aborts the upload, if one is running, and empties the list.
     void reset();
 
@@ -56,6 +58,7 @@ private:
     Service& m_service;
     LatestRequest m_upload;
     LatestRequest m_measuring;
+    LatestRequest m_lookingAgain;
     QList<DroppedItem> m_files;
     Phase m_phase = Phase::Collecting;
     int m_selectedIndex = 0;

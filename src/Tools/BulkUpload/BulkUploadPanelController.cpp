@@ -4,6 +4,8 @@
 #include "Tools/BulkUpload/BulkUploadView.h"
 #include "Tools/Shared/WorkToasts.h"
 
+#include <QGuiApplication>
+
 namespace orv {
 
 BulkUploadPanelController::BulkUploadPanelController()
@@ -23,6 +25,11 @@ BulkUploadPanelController::BulkUploadPanelController()
 {
     QObject::connect(&m_model, &BulkUploadModel::uploaded, &m_host,
                      [](const QString& link) { WorkToasts::deliverLink(link, "Archive link copied to clipboard"); });
+    // The user comes back from the file manager, where a listed file may have been deleted or replaced.
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &m_host, [this](const QWindow* window) {
+        if (m_host.isOpen() && window && window == m_host.panel().windowHandle())
+            m_model.lookAgain();
+    });
 }
 
 void BulkUploadPanelController::toggle()

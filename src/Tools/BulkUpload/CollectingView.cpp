@@ -55,8 +55,15 @@ View FileRow(BulkUploadModel& model, int index)
     const DroppedItem item = model.files().at(index);
     const QString path = item.path;
     const Value<bool> isSelected = [&model, path] { return model.files().value(model.selectedIndex()).path == path; };
+    // The list is looked at again whenever its window becomes active, so a deleted folder turns into a document.
+    const Value<QString> symbol = [&model, path] {
+        const QList<DroppedItem>& files = model.files();
+        const auto found = std::ranges::find(files, path, &DroppedItem::path);
+        const bool isFolder = found != files.end() && found->kind == DroppedItem::Kind::Folder;
+        return QString(isFolder ? "folder.fill" : "doc.fill");
+    };
     return Row{
-        Symbol(item.kind == DroppedItem::Kind::Folder ? "folder.fill" : "doc.fill").color(Theme::accent).width(20),
+        Symbol(symbol).color(Theme::accent).width(20),
         Text(item.name()).truncateMiddle(),
         Spacer(),
         SymbolButton("xmark.circle.fill", "Remove", [&model, path] { model.remove(path); }).tertiary(),

@@ -54,6 +54,25 @@ TEST_F(BulkUpload, ListsEachPathOnceAndKeepsTheSelectionInside)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+TEST_F(BulkUpload, LooksAgainAtPathsThatChangedAfterTheDrop)
+{
+    const QString dropped = file("notes.txt");
+    model.add({dropped});
+    ASSERT_TRUE(model.goesDirectly());
+
+    QFile::remove(dropped);
+    await(model.lookAgain());
+    EXPECT_FALSE(model.goesDirectly());
+    EXPECT_EQ(model.totalBytes(), 0);
+
+    ASSERT_TRUE(QDir().mkpath(dropped));
+    file("notes.txt/inside", 40);
+    await(model.lookAgain());
+    EXPECT_EQ(model.files().first().kind, DroppedItem::Kind::Folder);
+    EXPECT_EQ(model.totalBytes(), 40);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
 TEST_F(BulkUpload, SendsOneFileAsItIsAndThenBeginsANewList)
 {
     const QSignalSpy uploaded(&model, &BulkUploadModel::uploaded);
