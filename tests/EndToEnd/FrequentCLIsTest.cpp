@@ -81,6 +81,18 @@ TEST_F(FrequentCLIs, CommandsAreAddedReorderedAndRemovedInTheEditor)
     app.click("Remove the selected command");
     EXPECT_TRUE(eventually([&] { return saved("title") == QStringList{"New Command", "Claude — skip permissions"}; }));
 
+    // A row that holds the focus itself, not one of its fields, goes with either key that deletes.
+    desktop.click(app.locate(Named("Choose an icon").nth(1)) + toHandle);
+    EXPECT_TRUE(app.sees("Remove the selected command", &SeenElement::isEnabled));
+    desktop.press("BackSpace");
+    EXPECT_TRUE(eventually([&] { return saved("title") == QStringList{"New Command"}; }));
+    app.click("make");
+    EXPECT_TRUE(app.sees("make", &SeenElement::isFocused));
+    desktop.press("BackSpace");
+    EXPECT_TRUE(app.sees(Named("mak").exactly()));
+    EXPECT_EQ(saved("title"), QStringList{"New Command"});
+    desktop.type("e");
+
     terminal.focus();
     openPalette();
     desktop.press("Return");

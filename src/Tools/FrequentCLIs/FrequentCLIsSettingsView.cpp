@@ -12,6 +12,12 @@
 namespace orv {
 namespace {
 
+/// A selected row goes with either key that deletes; its fields keep both keys for their own text.
+bool isDeleteKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Delete || event.key() == Qt::Key_Backspace;
+}
+
 class Editor : public Observable {
 public:
     Editor(CommandStore& store, Published<std::optional<QUuid>>& focusCommandID)
@@ -87,7 +93,7 @@ private:
             .padding(8, 5)
             .radius(9)
             .background([this, id] { return m_selection == id ? Theme::faded(Theme::accent, 0.22) : Theme::clear; })
-            .onKey([this](const QKeyEvent& event) { return event.key() == Qt::Key_Delete && removeSelected(); })
+            .onKey([this](const QKeyEvent& event) { return isDeleteKey(event) && removeSelected(); })
             .onRefresh([this, id, row, command] { applyPendingFocus(id, *row.element(), *command.element()); });
     }
 

@@ -85,6 +85,20 @@ TEST_F(ToolRegistryTest, IgnoresStoredIdsAndModesThatItDoesNotKnow)
     EXPECT_EQ(orderAfterRestart(), "Cabd");
 }
 
+TEST_F(ToolRegistryTest, ASearchLooksAtNamesOnlyAndTrimsBlanksButNotLineBreaks)
+{
+    const std::pair<const char*, const char*> searches[] = {
+        {"", "abcd"},   {" \t ", "abcd"}, {" AL\t", "c"}, {"\u00a0rav", "d"},
+        {"ALPHA", "c"}, {"b", "d"},       {"al\n", ""},   {"a l", ""},
+    };
+    for (const auto& [query, expected] : searches) {
+        QString ids;
+        for (const Tool* tool : toolsMatching(registry.items(), QString::fromUtf8(query)))
+            ids += tool->id();
+        EXPECT_EQ(ids, expected) << '"' << query << '"';
+    }
+}
+
 TEST(Summon, RefusesOnlyNetworkToolsWhileOffline)
 {
     TestTool local({.id = "local"});
