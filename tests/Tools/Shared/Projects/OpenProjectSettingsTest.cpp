@@ -12,8 +12,16 @@ TEST(OpenProjectSettings, NeedOnlyTheTwoOldestKeys)
     EXPECT_EQ(OpenProjectSettings(path)->command, "code %path");
     EXPECT_EQ(OpenProjectSettings(path)->agentCommand, "claude");
 
-    writeFile(path, R"({"command":"code %path"})");
-    EXPECT_EQ(OpenProjectSettings(path)->command, "cd %path && x-terminal-emulator");
+    writeFile(path, R"({"command":"code %path","copyResume":false,"agentCommand":""})");
+    EXPECT_EQ(OpenProjectSettings(path)->agentCommand, "");
+
+    // A file with a key missing or of the wrong type counts as unreadable, as a whole.
+    for (const char* file :
+         {R"({"command":"code %path"})", R"({"command":"code %path","copyResume":true,"askForCommand":"yes"})"}) {
+        writeFile(path, file);
+        EXPECT_EQ(OpenProjectSettings(path)->command, "cd %path && x-terminal-emulator") << file;
+        EXPECT_FALSE(OpenProjectSettings(path)->copyResume) << file;
+    }
 }
 
 TEST(OpenProjectSettings, AddTheYoloFlagOnceAndOnlyForKnownAgents)
