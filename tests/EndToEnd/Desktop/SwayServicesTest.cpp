@@ -25,6 +25,30 @@ TEST_F(SwayServices, TypesLongMixedTextIntoNativeAndX11Windows)
     EXPECT_TRUE(xterm.receives(text));
 }
 
+TEST_F(SwayServices, TypesExactlyWhateverTheUsersLayoutAndCapsLock)
+{
+    const QString text = mixedText(300) + "\tend\n";
+    const auto typeUnderEachLayout = [&](const std::function<QString()>& received) {
+        const std::tuple<const char*, bool, QString> layouts[] = {
+            {"de", true, "Z"}, {"ru", false, "н"}, {"us", true, "Y"}};
+        for (const auto& [layout, isCapsLocked, y] : layouts) {
+            SCOPED_TRACE(layout);
+            session->useLayout(layout, isCapsLocked);
+            // The user's own keys follow the layout.
+            const QString before = received();
+            session->press("y");
+            EXPECT_TRUE(comesTrue([&] { return received() == before + y; }, [&] { return "received " + received(); }));
+            const QString expected = received() + text;
+            desktop.run(probe({"type"}), text.toUtf8());
+            EXPECT_TRUE(comesTrue([&] { return received() == expected; }, [&] { return "received " + received(); }));
+        }
+    };
+    session->openTerminal();
+    typeUnderEachLayout([this] { return session->received(); });
+    const Terminal xterm(desktop);
+    typeUnderEachLayout([&xterm] { return xterm.received(); });
+}
+
 TEST_F(SwayServices, ClipboardWorksWithoutTheFocusAndSurvivesAFrozenOwner)
 {
     session->openTerminal();

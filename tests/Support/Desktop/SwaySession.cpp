@@ -10,10 +10,17 @@
 namespace orv {
 namespace {
 
-constexpr auto usKeymap = R"xkb(xkb_keymap {
-    xkb_keycodes { include "evdev" }; xkb_types { include "complete" };
-    xkb_compat { include "complete" }; xkb_symbols { include "pc+us+inet(evdev)" };
-};)xkb";
+QByteArray keymapOf(const QString& layout)
+{
+    return QString(R"xkb(xkb_keymap {
+        xkb_keycodes { include "evdev" }; xkb_types { include "complete" };
+        xkb_compat { include "complete" }; xkb_symbols { include "pc+%1+inet(evdev)" };
+    };)xkb")
+        .arg(layout)
+        .toUtf8();
+}
+
+constexpr quint32 capsLockMask = 2;
 
 class SwaySession : public WaylandSession {
 public:
@@ -55,6 +62,13 @@ public:
         desktop().run({"swaymsg", "bindsym Ctrl+Alt+" + key + " exec " + pressCommand(id)});
     }
 
+    void useLayout(const QString& layout, bool isCapsLocked) override
+    {
+        loadKeymap(keymapOf(layout));
+        m_locked = isCapsLocked ? capsLockMask : 0;
+        press("shift"); // Makes it the seat's keyboard again, and tells of the lock.
+    }
+
     /// Its portal saves every screenshot of every session under the same name.
     void reserveScreenshots() override { m_screenshots.lock(); }
 
@@ -66,13 +80,17 @@ private:
         const auto manager =
             m_compositor->bind<zwp_virtual_keyboard_manager_v1>(zwp_virtual_keyboard_manager_v1_interface, 1);
         m_keyboard.reset(zwp_virtual_keyboard_manager_v1_create_keyboard(manager.get(), seat.get()));
+        loadKeymap(keymapOf("us"));
+        press("shift");
+    }
 
+    void loadKeymap(const QByteArray& text)
+    {
         QFile keymap(desktop().sandbox().path("keymap"));
-        writeFile(keymap.fileName(), QByteArray(usKeymap) + '\0');
+        writeFile(keymap.fileName(), text + '\0');
         keymap.open(QIODevice::ReadOnly);
         zwp_virtual_keyboard_v1_keymap(m_keyboard.get(), WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, keymap.handle(),
                                        keymap.size());
-        press("shift");
     }
 
     void setKey(quint32 code, bool isDown) override
@@ -80,7 +98,7 @@ private:
         static const QHash<quint32, quint32> masks{{KEY_LEFTSHIFT, 1}, {KEY_LEFTCTRL, 4}, {KEY_LEFTALT, 8}};
         m_modifiers ^= masks.value(code);
         zwp_virtual_keyboard_v1_key(m_keyboard.get(), 0, code, isDown);
-        zwp_virtual_keyboard_v1_modifiers(m_keyboard.get(), m_modifiers, 0, 0, 0);
+        zwp_virtual_keyboard_v1_modifiers(m_keyboard.get(), m_modifiers, 0, m_locked, 0);
         if (!m_compositor->roundTrip())
             abandon("sway took no keys.");
     }
@@ -88,6 +106,7 @@ private:
     std::unique_ptr<wayland::Compositor> m_compositor;
     wayland::Proxy<zwp_virtual_keyboard_v1> m_keyboard;
     quint32 m_modifiers = 0;
+    quint32 m_locked = 0;
     QLockFile m_screenshots{"/tmp/orv-sway-screenshots.lock"};
 };
 

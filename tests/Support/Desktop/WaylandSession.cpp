@@ -62,9 +62,16 @@ std::unique_ptr<wayland::Compositor> WaylandSession::connectToCompositor()
 
 void WaylandSession::press(const QString& combinations)
 {
-    static const QHash<QString, quint32> codes{{"ctrl", KEY_LEFTCTRL}, {"alt", KEY_LEFTALT}, {"shift", KEY_LEFTSHIFT},
-                                               {"Return", KEY_ENTER},  {"Escape", KEY_ESC},  {"g", KEY_G},
-                                               {"o", KEY_O},           {"t", KEY_T},         {"u", KEY_U}};
+    static const QHash<QString, quint32> codes{{"ctrl", KEY_LEFTCTRL},
+                                               {"alt", KEY_LEFTALT},
+                                               {"shift", KEY_LEFTSHIFT},
+                                               {"Return", KEY_ENTER},
+                                               {"Escape", KEY_ESC},
+                                               {"g", KEY_G},
+                                               {"o", KEY_O},
+                                               {"t", KEY_T},
+                                               {"u", KEY_U},
+                                               {"y", KEY_Y}};
     for (const QString& combination : combinations.split(' ')) {
         const QStringList keys = combination.split('+');
         for (const QString& key : keys)
@@ -72,6 +79,11 @@ void WaylandSession::press(const QString& combinations)
         for (const QString& key : keys | std::views::reverse)
             setKey(codes.value(key), false);
     }
+}
+
+void WaylandSession::useLayout(const QString&, bool)
+{
+    abandon("This desktop's keyboard keeps its layout.");
 }
 
 void WaylandSession::openTerminal()

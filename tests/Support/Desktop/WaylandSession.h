@@ -24,6 +24,8 @@ public:
     virtual void bindHotKey(const QString& key, const QString& id) = 0;
     /// Like `VirtualDesktop::press`, on the compositor's own keyboard.
     void press(const QString& combinations);
+    /// Gives that keyboard another XKB layout, such as "de", and sets its Caps Lock.
+    virtual void useLayout(const QString& layout, bool isCapsLocked);
     /// Call it before anything takes a screenshot.
     virtual void reserveScreenshots() {}
     /// On a desktop that asks, waits for its dialog and agrees.
