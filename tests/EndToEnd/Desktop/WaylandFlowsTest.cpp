@@ -94,6 +94,35 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
     EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name());
 }
 
+TEST_P(WaylandFlows, ASelectionIsReplaced)
+{
+    constexpr auto picker = "Transform selected text";
+    const auto rewrite = [](const QString& result) { return CannedReply::json({{"text", result}}); };
+    server.answerInTurn("/v1/text", {rewrite("Ünï 🎉 line"), rewrite("two\nlines")});
+    app.seed("AITextTransform/settings.json", R"({"output":"replace"})");
+    session->setClipboard("kept", text);
+    session->openEditor("teh cafe\nafter\n");
+    session->press("shift+End");
+    // Where the desktop asks first, the tool only asks, and the user presses the key again once they have agreed.
+    startAndPress("backslash", "ai-text-transform", [&] {
+        session->allowKeyboardIfAsked();
+        return shows(picker)();
+    });
+    desktop.waitForWindow(picker);
+    session->press("Return");
+    EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
+    EXPECT_EQ(server.awaitRequest("/v1/text").body, R"({"action":"improve","text":"teh cafe"})");
+    EXPECT_TRUE(session->clipboardHolds("kept", text));
+
+    // The editor cannot be told from a terminal, which would run the lines.
+    session->press("Down Home shift+End");
+    session->press("ctrl+alt+backslash");
+    desktop.waitForWindow(picker);
+    session->press("Return");
+    EXPECT_TRUE(session->clipboardHolds("two\nlines", text));
+    EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
+}
+
 /// The two large desktops are installed, and tested, only by `scripts/test --desktops`.
 std::vector<Compositor> compositors()
 {

@@ -40,12 +40,16 @@ public:
         desktop().run({"gsettings", "set", schema, "custom-keybindings", "['" + path + "']"});
     }
 
-    void allowKeyboard() override
+    bool asksForKeyboard() const override { return true; }
+
+    bool allowKeyboardIfAsked() override
     {
         const QPoint allowSwitch(820, 340);
         const QPoint shareButton(812, 289);
-        waitUntil("the desktop asks", [&] { return clickIfShown(QColor("#90b7e7"), shareButton, allowSwitch); });
+        if (!clickIfShown(QColor("#90b7e7"), shareButton, allowSwitch))
+            return false;
         waitUntil("Share is enabled", [&] { return clickIfShown(QColor("#3584e4"), shareButton, shareButton); });
+        return true;
     }
 
     bool allowScreenshots() override { return clickIfShown(QColor("#303030"), QPoint(420, 300), QPoint(760, 497)); }

@@ -67,8 +67,14 @@ void WaylandSession::press(const QString& combinations)
                                                {"shift", KEY_LEFTSHIFT},
                                                {"Return", KEY_ENTER},
                                                {"Escape", KEY_ESC},
+                                               {"Up", KEY_UP},
+                                               {"Down", KEY_DOWN},
+                                               {"Home", KEY_HOME},
+                                               {"End", KEY_END},
+                                               {"backslash", KEY_BACKSLASH},
                                                {"g", KEY_G},
                                                {"o", KEY_O},
+                                               {"s", KEY_S},
                                                {"t", KEY_T},
                                                {"u", KEY_U},
                                                {"y", KEY_Y}};
@@ -86,6 +92,38 @@ void WaylandSession::useLayout(const QString&, bool)
     abandon("This desktop's keyboard keeps its layout.");
 }
 
+void WaylandSession::allowKeyboard()
+{
+    if (asksForKeyboard())
+        waitUntil("the desktop asks", [this] { return allowKeyboardIfAsked(); });
+}
+
+void WaylandSession::startFocused(const QStringList& command, const std::function<bool()>& isReady)
+{
+    // Its log of the protocol is the one way to learn, on any compositor, that it has the keyboard.
+    Process& program = desktop().start(QStringList{"env", "WAYLAND_DEBUG=client"} + command);
+    const QRegularExpression focus(R"(wl_keyboard.\d+\.enter)");
+    waitUntil("it has the keyboard", [&] { return isReady() && program.errors().contains(focus); });
+}
+
+void WaylandSession::openEditor(const QByteArray& text)
+{
+    m_editedFile = desktop().home("notes.txt");
+    writeFile(m_editedFile, text);
+    startFocused({"GDK_BACKEND=wayland", "GSETTINGS_BACKEND=memory", "mousepad", "--disable-server", m_editedFile},
+                 [] { return true; });
+}
+
+testing::AssertionResult WaylandSession::editorHolds(const QByteArray& text)
+{
+    return comesTrue(
+        [&] {
+            press("ctrl+s");
+            return eventually([&] { return contentsOf(m_editedFile) == text; }, 1s);
+        },
+        [&] { return QString("the editor holds \"%1\"").arg(QString(contentsOf(m_editedFile))); });
+}
+
 void WaylandSession::openTerminal()
 {
     const QString record = desktop().sandbox().path("terminal");
@@ -96,11 +134,7 @@ void WaylandSession::openTerminal()
                                .arg(terminalColour.red())
                                .arg(terminalColour.green())
                                .arg(terminalColour.blue());
-    // Its log of the protocol is the one way to learn, on any compositor, that it has the keyboard.
-    Process& terminal = desktop().start(QStringList{"env", "WAYLAND_DEBUG=client"} + terminalCommand()
-                                        + QStringList{"sh", "-c", script, record});
-    const QRegularExpression focus(R"(wl_keyboard.\d+\.enter)");
-    waitUntil("the terminal records", [&] { return QFile::exists(record) && terminal.errors().contains(focus); });
+    startFocused(terminalCommand() + QStringList{"sh", "-c", script, record}, [&] { return QFile::exists(record); });
 }
 
 QString WaylandSession::received()
