@@ -1,3 +1,4 @@
+#include "Support/Desktop/OrvApp.h"
 #include "Support/Desktop/Probe.h"
 #include "Support/Desktop/Terminal.h"
 #include "Support/Desktop/WaylandSession.h"
@@ -76,6 +77,41 @@ TEST_F(SwayServices, CaptureCutsTheRegionFromThePortalsPicture)
             == QImage::fromData(desktop.run({"grim", "-g", "101,52 300x200", "-"})).convertToFormat(captured.format());
     };
     EXPECT_TRUE(eventually(matches, patience));
+}
+
+TEST(SwayBar, ShowsTheTrayIcon)
+{
+    const std::unique_ptr<WaylandSession> session = WaylandSession::startSwayWithBar();
+    VirtualDesktop& desktop = session->desktop();
+    OrvApp app(desktop);
+    app.isAccessible = false;
+    app.start();
+
+    const QStringList watcher{"gdbus",
+                              "call",
+                              "--session",
+                              "--dest",
+                              "org.kde.StatusNotifierWatcher",
+                              "--object-path",
+                              "/StatusNotifierWatcher",
+                              "--method",
+                              "org.freedesktop.DBus.Properties.Get",
+                              "org.kde.StatusNotifierWatcher",
+                              "RegisteredStatusNotifierItems"};
+    EXPECT_TRUE(eventually([&] { return desktop.run(watcher).contains("/StatusNotifierItem"); }, patience));
+    // The icon's violet edge, which nothing else in the bar has.
+    const auto showsIcon = [&] {
+        const QImage tray = QImage::fromData(desktop.run({"grim", "-g", "1200,0 80x30", "-"}));
+        for (int y = 0; y < tray.height(); ++y) {
+            for (int x = 0; x < tray.width(); ++x) {
+                const QColor colour = tray.pixelColor(x, y);
+                if (colour.blue() > 200 && colour.red() > 120)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(eventually(showsIcon, patience));
 }
 
 } // namespace

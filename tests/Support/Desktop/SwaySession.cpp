@@ -24,17 +24,18 @@ constexpr quint32 capsLockMask = 2;
 
 class SwaySession : public WaylandSession {
 public:
-    SwaySession()
+    explicit SwaySession(const QByteArray& moreConfiguration = {})
     {
-        start("sway", [](VirtualDesktop& desktop) {
+        start("sway", [&](VirtualDesktop& desktop) {
             const QString configuration = desktop.sandbox().path("sway.conf");
             writeFile(
                 configuration,
                 QString("xwayland force\nswaybg_command -\ndefault_border none\noutput * resolution %1x%2\nexec %3\n")
-                    .arg(screenSize.width())
-                    .arg(screenSize.height())
-                    .arg(displayReporter(desktop))
-                    .toUtf8());
+                        .arg(screenSize.width())
+                        .arg(screenSize.height())
+                        .arg(displayReporter(desktop))
+                        .toUtf8()
+                    + moreConfiguration);
             desktop.environment.insert("SWAYSOCK", desktop.sandbox().path("run/sway"));
 
             QStringList command{"env",
@@ -115,6 +116,11 @@ private:
 std::unique_ptr<WaylandSession> WaylandSession::startSway()
 {
     return std::make_unique<SwaySession>();
+}
+
+std::unique_ptr<WaylandSession> WaylandSession::startSwayWithBar()
+{
+    return std::make_unique<SwaySession>("bar {\n position top\n height 30\n tray_output *\n}\n");
 }
 
 } // namespace orv

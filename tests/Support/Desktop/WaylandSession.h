@@ -13,6 +13,8 @@ public:
     static constexpr QColor terminalColour{18, 52, 86};
 
     static std::unique_ptr<WaylandSession> startSway();
+    /// With swaybar at the top, whose tray is on the right.
+    static std::unique_ptr<WaylandSession> startSwayWithBar();
     static std::unique_ptr<WaylandSession> startKWin();
     static std::unique_ptr<WaylandSession> startGnomeShell();
 
