@@ -92,6 +92,9 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
     terminal.fill(WaylandSession::terminalColour);
     const QImage captured = QImage::fromData(server.awaitRequest("/v1/images").part("file").data);
     EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name());
+    EXPECT_TRUE(comesTrue(
+        [this] { return session->savedScreenshots().isEmpty(); },
+        [this] { return "the portal's pictures are still there: " + session->savedScreenshots().join(' '); }));
 }
 
 TEST_P(WaylandFlows, ASelectionIsReplaced)

@@ -21,6 +21,7 @@ QByteArray keymapOf(const QString& layout)
 }
 
 constexpr quint32 capsLockMask = 2;
+constexpr auto screenshot = "/tmp/out.png";
 
 class SwaySession : public WaylandSession {
 public:
@@ -72,6 +73,12 @@ public:
 
     /// Its portal saves every screenshot of every session under the same name.
     void reserveScreenshots() override { m_screenshots.lock(); }
+
+    QStringList savedScreenshots() override
+    {
+        return WaylandSession::savedScreenshots()
+            + (QFile::exists(screenshot) ? QStringList{screenshot} : QStringList());
+    }
 
 private:
     void plugInKeyboard()

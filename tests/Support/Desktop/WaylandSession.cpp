@@ -1,5 +1,6 @@
 #include "Support/Desktop/WaylandSession.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <linux/input-event-codes.h>
@@ -90,6 +91,14 @@ void WaylandSession::press(const QString& combinations)
 void WaylandSession::useLayout(const QString&, bool)
 {
     abandon("This desktop's keyboard keeps its layout.");
+}
+
+QStringList WaylandSession::savedScreenshots()
+{
+    QStringList files;
+    for (QDirIterator found(desktop().home("Pictures"), QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+        files.append(found.next());
+    return files;
 }
 
 void WaylandSession::allowKeyboard()

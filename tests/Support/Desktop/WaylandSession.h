@@ -38,6 +38,8 @@ public:
     [[nodiscard]] virtual bool asksForKeyboard() const { return false; }
     /// Agrees if the desktop's dialog is up, and says whether it was.
     virtual bool allowScreenshots() { return false; }
+    /// The pictures that the desktop's screenshot portal has saved and that are still there.
+    [[nodiscard]] virtual QStringList savedScreenshots();
 
     /// Starts a native terminal, which fills the screen with `terminalColour`, and waits until it has the keyboard.
     void openTerminal();
