@@ -62,6 +62,40 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\n"));
 }
 
+TEST_P(WaylandFlows, ACommandIsTypedExactlyUnderEachLayout)
+{
+    const QString command = "echo yz/-";
+    // The only one, so that Return picks it whatever the letters of the layout.
+    const QJsonObject entry{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                            {"title", "Greeting"},
+                            {"command", command},
+                            {"pressReturn", true}};
+    app.seed("FrequentCLIs/commands.json", QJsonDocument(QJsonArray{entry}).toJson());
+    startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
+    desktop.waitForWindow("Frequent CLIs");
+    session->press("Escape");
+
+    const std::tuple<const char*, bool, QString> layouts[] = {{"de", false, "z"}, {"ru", true, "Н"}};
+    bool hasAsked = false;
+    for (const auto& [layout, isCapsLocked, y] : layouts) {
+        SCOPED_TRACE(layout);
+        session->useLayout(layout, isCapsLocked);
+        // The user's own keys follow the layout.
+        waitUntil("the layout is in force", [&] {
+            const QString before = session->received();
+            session->press("y");
+            return eventually([&] { return session->received() == before + y; }, 2s);
+        });
+        const QString typedBefore = session->received();
+        session->press("ctrl+alt+Return");
+        desktop.waitForWindow("Frequent CLIs");
+        session->press("Return");
+        if (!std::exchange(hasAsked, true))
+            session->allowKeyboard();
+        EXPECT_TRUE(session->receives(typedBefore + command + '\n'));
+    }
+}
+
 TEST_P(WaylandFlows, ACopiedImageIsUploaded)
 {
     const QByteArray png = *encodedAsPNG(testPattern({640, 480}));

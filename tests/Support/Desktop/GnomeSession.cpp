@@ -42,6 +42,14 @@ public:
 
     bool asksForKeyboard() const override { return true; }
 
+    void useLayout(const QString& layout, bool isCapsLocked) override
+    {
+        desktop().run(
+            {"gsettings", "set", "org.gnome.desktop.input-sources", "sources", "[('xkb', '" + layout + "')]"});
+        if (std::exchange(m_isCapsLocked, isCapsLocked) != isCapsLocked)
+            press("Caps_Lock");
+    }
+
     bool allowKeyboardIfAsked() override
     {
         const QPoint allowSwitch(820, 340);
@@ -132,6 +140,7 @@ private:
     void setKey(quint32 code, bool isDown) override { callInput("NotifyKeyboardKeycode", {code, isDown}); }
 
     QString m_input;
+    bool m_isCapsLocked = false;
 };
 
 } // namespace

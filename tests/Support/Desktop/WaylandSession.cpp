@@ -78,7 +78,8 @@ void WaylandSession::press(const QString& combinations)
                                                {"s", KEY_S},
                                                {"t", KEY_T},
                                                {"u", KEY_U},
-                                               {"y", KEY_Y}};
+                                               {"y", KEY_Y},
+                                               {"Caps_Lock", KEY_CAPSLOCK}};
     for (const QString& combination : combinations.split(' ')) {
         const QStringList keys = combination.split('+');
         for (const QString& key : keys)
