@@ -96,6 +96,9 @@ Result<> HotkeyCenter::handlePress(const QString& id)
         return Error{QString("Nothing has the id “%1”.").arg(id)};
     if (!m_registry.isEnabled(id))
         return Error{tool->name() + " is switched off."};
+    // A key that the desktop binds to this still reaches Orv while a new shortcut is being recorded.
+    if (m_isPaused)
+        return Error{"The tools' shortcuts rest while a new one is being recorded."};
     Q_EMIT toolPressed(tool);
     return Done{};
 }

@@ -41,7 +41,8 @@ public:
     void pauseAll();
     void resumeAll();
 
-    /// Does what the shortcut of that action or tool does. It fails for an unknown id and for a disabled tool.
+    /// Does what the shortcut of that action or tool does. It fails for an unknown id, for a disabled tool, and for
+    /// any tool while the shortcuts are paused.
     Result<> handlePress(const QString& id);
 
 Q_SIGNALS:

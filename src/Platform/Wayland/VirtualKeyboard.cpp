@@ -50,9 +50,12 @@ Layout layoutFor(Strokes strokes)
     return layout;
 }
 
+/// GTK overlooks the highest key code of a keymap, so one without a symbol comes above all the others.
+constexpr quint32 highestKeyCode = 255;
+
 QByteArray keymapText(const Layout& layout)
 {
-    QString codes;
+    QString codes = QString("<K%1> = %1;").arg(highestKeyCode);
     QString symbols;
     for (const auto& [symbol, code] : layout.asKeyValueRange()) {
         codes += QString("<K%1> = %1;").arg(code + x11::evdevOffset);

@@ -49,10 +49,18 @@ TEST_F(HotkeyCenterTest, PausesOnlyToolsAndResumesOnlyEnabledOnes)
     EXPECT_FALSE(center.handlePress("b"));
     EXPECT_EQ(center.conflictingToolID(Hotkey::controlAlt("B"), "a"), "b");
 
+    QList<Tool*> summoned;
+    QObject::connect(&center, &HotkeyCenter::toolPressed, [&](Tool* tool) { summoned.append(tool); });
     center.pauseAll();
     EXPECT_EQ(shortcuts.bound.keys(), QStringList{"launcher"});
+    // As the desktop's own binding of `orv --press` would.
+    EXPECT_FALSE(center.handlePress("a"));
+    EXPECT_TRUE(center.handlePress("launcher"));
+    EXPECT_TRUE(summoned.isEmpty());
     center.resumeAll();
     EXPECT_EQ(shortcuts.bound.keys(), (QStringList{"a", "launcher"}));
+    EXPECT_TRUE(center.handlePress("a"));
+    EXPECT_EQ(summoned, QList<Tool*>{&a});
 
     registry.setEnabled(true, "b");
     center.setHotkey(std::nullopt, "a");

@@ -62,6 +62,40 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\n"));
 }
 
+TEST_P(WaylandFlows, ACommandIsTypedExactlyUnderEachLayout)
+{
+    const QString command = "echo yz/-";
+    // The only one, so that Return picks it whatever the letters of the layout.
+    const QJsonObject entry{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                            {"title", "Greeting"},
+                            {"command", command},
+                            {"pressReturn", true}};
+    app.seed("FrequentCLIs/commands.json", QJsonDocument(QJsonArray{entry}).toJson());
+    startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
+    desktop.waitForWindow("Frequent CLIs");
+    session->press("Escape");
+
+    const std::tuple<const char*, bool, QString> layouts[] = {{"de", false, "z"}, {"ru", true, "Н"}};
+    bool hasAsked = false;
+    for (const auto& [layout, isCapsLocked, y] : layouts) {
+        SCOPED_TRACE(layout);
+        session->useLayout(layout, isCapsLocked);
+        // The user's own keys follow the layout.
+        waitUntil("the layout is in force", [&] {
+            const QString before = session->received();
+            session->press("y");
+            return eventually([&] { return session->received() == before + y; }, 2s);
+        });
+        const QString typedBefore = session->received();
+        session->press("ctrl+alt+Return");
+        desktop.waitForWindow("Frequent CLIs");
+        session->press("Return");
+        if (!std::exchange(hasAsked, true))
+            session->allowKeyboard();
+        EXPECT_TRUE(session->receives(typedBefore + command + '\n'));
+    }
+}
+
 TEST_P(WaylandFlows, ACopiedImageIsUploaded)
 {
     const QByteArray png = *encodedAsPNG(testPattern({640, 480}));
@@ -92,6 +126,38 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
     terminal.fill(WaylandSession::terminalColour);
     const QImage captured = QImage::fromData(server.awaitRequest("/v1/images").part("file").data);
     EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name());
+    EXPECT_TRUE(comesTrue(
+        [this] { return session->savedScreenshots().isEmpty(); },
+        [this] { return "the portal's pictures are still there: " + session->savedScreenshots().join(' '); }));
+}
+
+TEST_P(WaylandFlows, ASelectionIsReplaced)
+{
+    constexpr auto picker = "Transform selected text";
+    const auto rewrite = [](const QString& result) { return CannedReply::json({{"text", result}}); };
+    server.answerInTurn("/v1/text", {rewrite("Ünï 🎉 line"), rewrite("two\nlines")});
+    app.seed("AITextTransform/settings.json", R"({"output":"replace"})");
+    session->setClipboard("kept", text);
+    session->openEditor("teh cafe\nafter\n");
+    session->press("shift+End");
+    // Where the desktop asks first, the tool only asks, and the user presses the key again once they have agreed.
+    startAndPress("backslash", "ai-text-transform", [&] {
+        session->allowKeyboardIfAsked();
+        return shows(picker)();
+    });
+    desktop.waitForWindow(picker);
+    session->press("Return");
+    EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
+    EXPECT_EQ(server.awaitRequest("/v1/text").body, R"({"action":"improve","text":"teh cafe"})");
+    EXPECT_TRUE(session->clipboardHolds("kept", text));
+
+    // The editor cannot be told from a terminal, which would run the lines.
+    session->press("Down Home shift+End");
+    session->press("ctrl+alt+backslash");
+    desktop.waitForWindow(picker);
+    session->press("Return");
+    EXPECT_TRUE(session->clipboardHolds("two\nlines", text));
+    EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
 }
 
 /// The two large desktops are installed, and tested, only by `scripts/test --desktops`.

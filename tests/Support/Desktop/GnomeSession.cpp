@@ -40,12 +40,24 @@ public:
         desktop().run({"gsettings", "set", schema, "custom-keybindings", "['" + path + "']"});
     }
 
-    void allowKeyboard() override
+    bool asksForKeyboard() const override { return true; }
+
+    void useLayout(const QString& layout, bool isCapsLocked) override
+    {
+        desktop().run(
+            {"gsettings", "set", "org.gnome.desktop.input-sources", "sources", "[('xkb', '" + layout + "')]"});
+        if (std::exchange(m_isCapsLocked, isCapsLocked) != isCapsLocked)
+            press("Caps_Lock");
+    }
+
+    bool allowKeyboardIfAsked() override
     {
         const QPoint allowSwitch(820, 340);
         const QPoint shareButton(812, 289);
-        waitUntil("the desktop asks", [&] { return clickIfShown(QColor("#90b7e7"), shareButton, allowSwitch); });
+        if (!clickIfShown(QColor("#90b7e7"), shareButton, allowSwitch))
+            return false;
         waitUntil("Share is enabled", [&] { return clickIfShown(QColor("#3584e4"), shareButton, shareButton); });
+        return true;
     }
 
     bool allowScreenshots() override { return clickIfShown(QColor("#303030"), QPoint(420, 300), QPoint(760, 497)); }
@@ -128,6 +140,7 @@ private:
     void setKey(quint32 code, bool isDown) override { callInput("NotifyKeyboardKeycode", {code, isDown}); }
 
     QString m_input;
+    bool m_isCapsLocked = false;
 };
 
 } // namespace

@@ -48,6 +48,14 @@ public:
                   [&] { return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8()); });
     }
 
+    void useLayout(const QString& layout, bool isCapsLocked) override
+    {
+        writeFile(desktop().home(".config/kxkbrc"), "[Layout]\nUse=true\nLayoutList=" + layout.toUtf8() + '\n');
+        desktop().run({"dbus-send", "--session", "--type=signal", "/Layouts", "org.kde.keyboard.reloadConfig"});
+        if (std::exchange(m_isCapsLocked, isCapsLocked) != isCapsLocked)
+            press("Caps_Lock");
+    }
+
 private:
     // foot divides by the size of the screen in millimetres, which a virtual one lacks.
     QStringList terminalCommand() const override { return {"konsole", "-platform", "wayland", "--fullscreen", "-e"}; }
@@ -61,6 +69,7 @@ private:
 
     std::unique_ptr<wayland::Compositor> m_compositor;
     wayland::Proxy<wl_proxy> m_input;
+    bool m_isCapsLocked = false;
 };
 
 } // namespace

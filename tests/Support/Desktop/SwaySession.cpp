@@ -10,24 +10,33 @@
 namespace orv {
 namespace {
 
-constexpr auto usKeymap = R"xkb(xkb_keymap {
-    xkb_keycodes { include "evdev" }; xkb_types { include "complete" };
-    xkb_compat { include "complete" }; xkb_symbols { include "pc+us+inet(evdev)" };
-};)xkb";
+QByteArray keymapOf(const QString& layout)
+{
+    return QString(R"xkb(xkb_keymap {
+        xkb_keycodes { include "evdev" }; xkb_types { include "complete" };
+        xkb_compat { include "complete" }; xkb_symbols { include "pc+%1+inet(evdev)" };
+    };)xkb")
+        .arg(layout)
+        .toUtf8();
+}
+
+constexpr quint32 capsLockMask = 2;
+constexpr auto screenshot = "/tmp/out.png";
 
 class SwaySession : public WaylandSession {
 public:
-    SwaySession()
+    explicit SwaySession(const QByteArray& moreConfiguration = {})
     {
-        start("sway", [](VirtualDesktop& desktop) {
+        start("sway", [&](VirtualDesktop& desktop) {
             const QString configuration = desktop.sandbox().path("sway.conf");
             writeFile(
                 configuration,
                 QString("xwayland force\nswaybg_command -\ndefault_border none\noutput * resolution %1x%2\nexec %3\n")
-                    .arg(screenSize.width())
-                    .arg(screenSize.height())
-                    .arg(displayReporter(desktop))
-                    .toUtf8());
+                        .arg(screenSize.width())
+                        .arg(screenSize.height())
+                        .arg(displayReporter(desktop))
+                        .toUtf8()
+                    + moreConfiguration);
             desktop.environment.insert("SWAYSOCK", desktop.sandbox().path("run/sway"));
 
             QStringList command{"env",
@@ -55,8 +64,21 @@ public:
         desktop().run({"swaymsg", "bindsym Ctrl+Alt+" + key + " exec " + pressCommand(id)});
     }
 
+    void useLayout(const QString& layout, bool isCapsLocked) override
+    {
+        loadKeymap(keymapOf(layout));
+        m_locked = isCapsLocked ? capsLockMask : 0;
+        press("shift"); // Makes it the seat's keyboard again, and tells of the lock.
+    }
+
     /// Its portal saves every screenshot of every session under the same name.
     void reserveScreenshots() override { m_screenshots.lock(); }
+
+    QStringList savedScreenshots() override
+    {
+        return WaylandSession::savedScreenshots()
+            + (QFile::exists(screenshot) ? QStringList{screenshot} : QStringList());
+    }
 
 private:
     void plugInKeyboard()
@@ -66,13 +88,17 @@ private:
         const auto manager =
             m_compositor->bind<zwp_virtual_keyboard_manager_v1>(zwp_virtual_keyboard_manager_v1_interface, 1);
         m_keyboard.reset(zwp_virtual_keyboard_manager_v1_create_keyboard(manager.get(), seat.get()));
+        loadKeymap(keymapOf("us"));
+        press("shift");
+    }
 
+    void loadKeymap(const QByteArray& text)
+    {
         QFile keymap(desktop().sandbox().path("keymap"));
-        writeFile(keymap.fileName(), QByteArray(usKeymap) + '\0');
+        writeFile(keymap.fileName(), text + '\0');
         keymap.open(QIODevice::ReadOnly);
         zwp_virtual_keyboard_v1_keymap(m_keyboard.get(), WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, keymap.handle(),
                                        keymap.size());
-        press("shift");
     }
 
     void setKey(quint32 code, bool isDown) override
@@ -80,7 +106,7 @@ private:
         static const QHash<quint32, quint32> masks{{KEY_LEFTSHIFT, 1}, {KEY_LEFTCTRL, 4}, {KEY_LEFTALT, 8}};
         m_modifiers ^= masks.value(code);
         zwp_virtual_keyboard_v1_key(m_keyboard.get(), 0, code, isDown);
-        zwp_virtual_keyboard_v1_modifiers(m_keyboard.get(), m_modifiers, 0, 0, 0);
+        zwp_virtual_keyboard_v1_modifiers(m_keyboard.get(), m_modifiers, 0, m_locked, 0);
         if (!m_compositor->roundTrip())
             abandon("sway took no keys.");
     }
@@ -88,6 +114,7 @@ private:
     std::unique_ptr<wayland::Compositor> m_compositor;
     wayland::Proxy<zwp_virtual_keyboard_v1> m_keyboard;
     quint32 m_modifiers = 0;
+    quint32 m_locked = 0;
     QLockFile m_screenshots{"/tmp/orv-sway-screenshots.lock"};
 };
 
@@ -96,6 +123,11 @@ private:
 std::unique_ptr<WaylandSession> WaylandSession::startSway()
 {
     return std::make_unique<SwaySession>();
+}
+
+std::unique_ptr<WaylandSession> WaylandSession::startSwayWithBar()
+{
+    return std::make_unique<SwaySession>("bar {\n position top\n height 30\n tray_output *\n}\n");
 }
 
 } // namespace orv

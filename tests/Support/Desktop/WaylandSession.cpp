@@ -1,5 +1,6 @@
 #include "Support/Desktop/WaylandSession.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <linux/input-event-codes.h>
@@ -62,9 +63,23 @@ std::unique_ptr<wayland::Compositor> WaylandSession::connectToCompositor()
 
 void WaylandSession::press(const QString& combinations)
 {
-    static const QHash<QString, quint32> codes{{"ctrl", KEY_LEFTCTRL}, {"alt", KEY_LEFTALT}, {"shift", KEY_LEFTSHIFT},
-                                               {"Return", KEY_ENTER},  {"Escape", KEY_ESC},  {"g", KEY_G},
-                                               {"o", KEY_O},           {"t", KEY_T},         {"u", KEY_U}};
+    static const QHash<QString, quint32> codes{{"ctrl", KEY_LEFTCTRL},
+                                               {"alt", KEY_LEFTALT},
+                                               {"shift", KEY_LEFTSHIFT},
+                                               {"Return", KEY_ENTER},
+                                               {"Escape", KEY_ESC},
+                                               {"Up", KEY_UP},
+                                               {"Down", KEY_DOWN},
+                                               {"Home", KEY_HOME},
+                                               {"End", KEY_END},
+                                               {"backslash", KEY_BACKSLASH},
+                                               {"g", KEY_G},
+                                               {"o", KEY_O},
+                                               {"s", KEY_S},
+                                               {"t", KEY_T},
+                                               {"u", KEY_U},
+                                               {"y", KEY_Y},
+                                               {"Caps_Lock", KEY_CAPSLOCK}};
     for (const QString& combination : combinations.split(' ')) {
         const QStringList keys = combination.split('+');
         for (const QString& key : keys)
@@ -72,6 +87,51 @@ void WaylandSession::press(const QString& combinations)
         for (const QString& key : keys | std::views::reverse)
             setKey(codes.value(key), false);
     }
+}
+
+void WaylandSession::useLayout(const QString&, bool)
+{
+    abandon("This desktop's keyboard keeps its layout.");
+}
+
+QStringList WaylandSession::savedScreenshots()
+{
+    QStringList files;
+    for (QDirIterator found(desktop().home("Pictures"), QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+        files.append(found.next());
+    return files;
+}
+
+void WaylandSession::allowKeyboard()
+{
+    if (asksForKeyboard())
+        waitUntil("the desktop asks", [this] { return allowKeyboardIfAsked(); });
+}
+
+void WaylandSession::startFocused(const QStringList& command, const std::function<bool()>& isReady)
+{
+    // Its log of the protocol is the one way to learn, on any compositor, that it has the keyboard.
+    Process& program = desktop().start(QStringList{"env", "WAYLAND_DEBUG=client"} + command);
+    const QRegularExpression focus(R"(wl_keyboard.\d+\.enter)");
+    waitUntil("it has the keyboard", [&] { return isReady() && program.errors().contains(focus); });
+}
+
+void WaylandSession::openEditor(const QByteArray& text)
+{
+    m_editedFile = desktop().home("notes.txt");
+    writeFile(m_editedFile, text);
+    startFocused({"GDK_BACKEND=wayland", "GSETTINGS_BACKEND=memory", "mousepad", "--disable-server", m_editedFile},
+                 [] { return true; });
+}
+
+testing::AssertionResult WaylandSession::editorHolds(const QByteArray& text)
+{
+    return comesTrue(
+        [&] {
+            press("ctrl+s");
+            return eventually([&] { return contentsOf(m_editedFile) == text; }, 1s);
+        },
+        [&] { return QString("the editor holds \"%1\"").arg(QString(contentsOf(m_editedFile))); });
 }
 
 void WaylandSession::openTerminal()
@@ -84,11 +144,7 @@ void WaylandSession::openTerminal()
                                .arg(terminalColour.red())
                                .arg(terminalColour.green())
                                .arg(terminalColour.blue());
-    // Its log of the protocol is the one way to learn, on any compositor, that it has the keyboard.
-    Process& terminal = desktop().start(QStringList{"env", "WAYLAND_DEBUG=client"} + terminalCommand()
-                                        + QStringList{"sh", "-c", script, record});
-    const QRegularExpression focus(R"(wl_keyboard.\d+\.enter)");
-    waitUntil("the terminal records", [&] { return QFile::exists(record) && terminal.errors().contains(focus); });
+    startFocused(terminalCommand() + QStringList{"sh", "-c", script, record}, [&] { return QFile::exists(record); });
 }
 
 QString WaylandSession::received()

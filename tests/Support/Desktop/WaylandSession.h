@@ -13,6 +13,8 @@ public:
     static constexpr QColor terminalColour{18, 52, 86};
 
     static std::unique_ptr<WaylandSession> startSway();
+    /// With swaybar at the top, whose tray is on the right.
+    static std::unique_ptr<WaylandSession> startSwayWithBar();
     static std::unique_ptr<WaylandSession> startKWin();
     static std::unique_ptr<WaylandSession> startGnomeShell();
 
@@ -24,16 +26,30 @@ public:
     virtual void bindHotKey(const QString& key, const QString& id) = 0;
     /// Like `VirtualDesktop::press`, on the compositor's own keyboard.
     void press(const QString& combinations);
+    /// Gives that keyboard another XKB layout, such as "de", and sets its Caps Lock.
+    virtual void useLayout(const QString& layout, bool isCapsLocked);
     /// Call it before anything takes a screenshot.
     virtual void reserveScreenshots() {}
     /// On a desktop that asks, waits for its dialog and agrees.
-    virtual void allowKeyboard() {}
+    void allowKeyboard();
+    /// Agrees if the desktop's dialog is up, and says whether it was.
+    virtual bool allowKeyboardIfAsked() { return false; }
+    /// Whether `allowKeyboard` has anything to wait for.
+    [[nodiscard]] virtual bool asksForKeyboard() const { return false; }
     /// Agrees if the desktop's dialog is up, and says whether it was.
     virtual bool allowScreenshots() { return false; }
+    /// The pictures that the desktop's screenshot portal has saved and that are still there.
+    [[nodiscard]] virtual QStringList savedScreenshots();
 
     /// Starts a native terminal, which fills the screen with `terminalColour`, and waits until it has the keyboard.
     void openTerminal();
-    /// What has been typed into it.
+    /// Starts a native text editor of another toolkit on a file, with the cursor at its start, and waits until it
+    /// has the keyboard.
+    void openEditor(const QByteArray& text);
+    /// Saves, and waits until the file is exactly `text`.
+    [[nodiscard]] testing::AssertionResult editorHolds(const QByteArray& text);
+
+    /// What has been typed into the terminal.
     [[nodiscard]] QString received();
     [[nodiscard]] testing::AssertionResult receives(const QString& text);
 
@@ -57,7 +73,11 @@ protected:
     [[nodiscard]] static QString pressCommand(const QString& id);
 
 private:
+    /// Starts a native program and waits until the compositor gives it the keyboard.
+    void startFocused(const QStringList& command, const std::function<bool()>& isReady);
+
     std::optional<VirtualDesktop> m_desktop;
+    QString m_editedFile;
 };
 
 } // namespace orv
