@@ -76,7 +76,10 @@ VirtualDesktop::VirtualDesktop(const DesktopOptions& options)
     }
     startServer(options);
     startSessionBus();
-    startWindowManager(options.windowManager);
+    // ORV_TEST_WINDOW_MANAGER runs the tests under another window manager than openbox, such as "xfwm4".
+    const QString other = qEnvironmentVariable("ORV_TEST_WINDOW_MANAGER");
+    const bool takesOther = options.windowManager == QStringList{"openbox"} && !other.isEmpty();
+    startWindowManager(takesOther ? other.split(' ', Qt::SkipEmptyParts) : options.windowManager);
 }
 
 VirtualDesktop::~VirtualDesktop()
