@@ -37,6 +37,11 @@ public:
     /// Returns once every save asked for so far, of any file, is on disk. For quitting.
     static void waitForSaves();
 
+    /// Called on the main thread when a file's saves begin to fail: at its first failure, and at the first after a
+    /// save of it that worked. So the user can be told once, not at every change.
+    using FailureHandler = std::function<void(const QString& path, const QString& reason)>;
+    static void setFailureHandler(FailureHandler handler);
+
 private:
     struct Target;
 

@@ -164,5 +164,44 @@ TEST(FailingDisk, AFullOrReadOnlyDiskLosesNothingThatWasSaved)
     }
 }
 
+TEST(FailingDisk, TheUserIsToldOnceWhenSavesBeginToFail)
+{
+    SmallDisk::run([](SmallDisk& disk) {
+        QStringList told;
+        JsonFile::setFailureHandler([&](const QString& path, const QString& reason) { told.append(path + reason); });
+        const auto expectTold = [&](const QStringList& expected) {
+            JsonFile::waitForSaves();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(told, expected);
+        };
+        AppPreferences preferences(disk.path("app-settings.json"));
+        SettingsStore settings(disk.path("settings.json"));
+        preferences.set(&Preferences::toastDuration, 1);
+        expectTold({});
+
+        disk.fill();
+        testing::internal::CaptureStderr();
+        for (const int seconds : {2, 3})
+            preferences.set(&Preferences::toastDuration, seconds);
+        const QString full = disk.path("app-settings.json") + "No space left on device";
+        expectTold({full});
+
+        disk.empty();
+        preferences.set(&Preferences::toastDuration, 4);
+        JsonFile::waitForSaves();
+        disk.makeReadOnly();
+        preferences.set(&Preferences::toastDuration, 5);
+        settings.set(&AppSettings::disabledTools, {"uplink"});
+        settings.set(&AppSettings::disabledTools, {});
+        JsonFile::waitForSaves();
+        QCoreApplication::processEvents();
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(told.size(), 3);
+        EXPECT_TRUE(told[1].startsWith(disk.path("app-settings.json"))) << qPrintable(told[1]);
+        EXPECT_TRUE(told[2].startsWith(disk.path("settings.json"))) << qPrintable(told[2]);
+        JsonFile::setFailureHandler({});
+    });
+}
+
 } // namespace
 } // namespace orv

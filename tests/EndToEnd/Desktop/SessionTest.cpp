@@ -159,11 +159,22 @@ TEST_F(Session, WorksWithAReadOnlyDataFolderAndLosesNothingInIt)
     };
     app.seed("FrequentCLIs/commands.json", commandsEndingWith("é"));
     const QMap<QString, QByteArray> before = everything();
+    const Process& notifications = desktop.startNotifications();
 
     expectThePaletteToWork();
+    desktop.press("ctrl+alt+Return");
+    desktop.waitForWindow("Frequent CLIs");
+    desktop.press("Escape");
+    EXPECT_TRUE(eventually([&] {
+        return notifications.output().contains(
+            "Existing file ~/.local/share/Orv/settings.json is not writable. The changes "
+            "stay in use until Orv quits.");
+    }));
     app.quit();
 
     EXPECT_TRUE(app.logs("SettingsStore save failed: "));
+    EXPECT_EQ(notifications.output().count("summary: 'Orv could not save your changes'"), 2)
+        << "Once for the settings and once for the commands, however often each fails.";
     EXPECT_EQ(everything(), before);
 }
 
