@@ -48,7 +48,9 @@ struct JsonFile::Target {
     const QString owner;
     std::atomic<bool> mustBeKept = false;
     std::atomic<quint64> newestSave = 0;
-    bool isFailing = false; ///< Only the writer uses it.
+    // Only the writer uses these.
+    bool isFailing = false;
+    std::vector<std::function<void()>> afterSaving;
 
     Result<> replace(const QByteArray& bytes)
     {
@@ -88,9 +90,12 @@ void JsonFile::noteLoaded(bool understood)
     m_target->mustBeKept = !understood && QFileInfo::exists(m_target->path);
 }
 
-void JsonFile::write(const QJsonValue& value)
+void JsonFile::write(const QJsonValue& value, std::function<void()> afterwards)
 {
-    writer().start([target = m_target, number = ++m_target->newestSave, value, format = m_format] {
+    writer().start([target = m_target, number = ++m_target->newestSave, value, format = m_format,
+                    afterwards = std::move(afterwards)] {
+        if (afterwards)
+            target->afterSaving.push_back(afterwards);
         if (number != target->newestSave)
             return;
         const Result<> saved = target->replace(printJson(value, format));
@@ -103,8 +108,11 @@ void JsonFile::write(const QJsonValue& value)
                                               failureHandler()(path, reason);
                                       });
         }
-        if (saved)
+        if (saved) {
             target->isFailing = false;
+            for (const std::function<void()>& each : std::exchange(target->afterSaving, {}))
+                each();
+        }
     });
 }
 

@@ -28,10 +28,11 @@ public:
         return value;
     }
 
+    /// `afterwards` runs on the writer once the file holds this value or a later one, which may be never.
     template <typename T>
-    void save(const T& value)
+    void save(const T& value, std::function<void()> afterwards = {})
     {
-        write(toJson(value));
+        write(toJson(value), std::move(afterwards));
     }
 
     /// Returns once every save asked for so far, of any file, is on disk. For quitting.
@@ -47,7 +48,7 @@ private:
 
     [[nodiscard]] QJsonValue read() const;
     void noteLoaded(bool understood);
-    void write(const QJsonValue& value);
+    void write(const QJsonValue& value, std::function<void()> afterwards);
 
     std::shared_ptr<Target> m_target;
     JsonFormat m_format;

@@ -164,6 +164,42 @@ TEST(FailingDisk, AFullOrReadOnlyDiskLosesNothingThatWasSaved)
     }
 }
 
+TEST(FailingDisk, AnImageListedOnDiskKeepsItsThumbnail)
+{
+    SmallDisk::run([](SmallDisk& disk) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        /// The prompts of the listed images whose thumbnail is missing, and the number of thumbnails.
+        const auto thumbnails = [&] {
+            JsonFile::waitForSaves();
+            const GenerateImageHistory history(disk.path("GenerateImage"));
+            QStringList missing;
+            for (const GenHistoryEntry& entry : history.entries()) {
+                if (history.thumbnail(entry.id).isNull())
+                    missing.append(entry.prompt);
+            }
+            const qsizetype files = QDir(disk.path("GenerateImage/Thumbnails")).entryList(QDir::Files).size();
+            return std::pair(missing, files);
+        };
+        GenerateImageHistory history(disk.path("GenerateImage"));
+        for (int n = 0; n < GenerateImageHistory::maxEntries; ++n)
+            await(history.add(image(n), picture));
+        ASSERT_EQ(thumbnails(), std::pair(QStringList(), qsizetype(50)));
+
+        disk.fill();
+        testing::internal::CaptureStderr();
+        await(history.add(image(50), picture));
+        EXPECT_EQ(thumbnails(), std::pair(QStringList(), qsizetype(50)))
+            << "The oldest goes only once the list without it is saved.";
+
+        disk.empty();
+        await(history.add(image(51), picture));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(thumbnails(), std::pair(QStringList{"50"}, qsizetype(49)))
+            << "The thumbnails of the two images that left the list are gone.";
+    });
+}
+
 TEST(FailingDisk, TheUserIsToldOnceWhenSavesBeginToFail)
 {
     SmallDisk::run([](SmallDisk& disk) {
