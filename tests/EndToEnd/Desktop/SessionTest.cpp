@@ -138,13 +138,14 @@ TEST_F(Session, WorksWithoutASessionBusAndLaunchesNone)
 
 TEST_F(Session, WorksWithAReadOnlyDataFolderAndLosesNothingInIt)
 {
-    if (QProcess::execute("unshare", {"--mount", "true"}) != 0)
-        GTEST_SKIP() << "Mounts of its own cannot be made here.";
     // Orv gets a view of its data folder that refuses every change, even to root.
+    const QByteArray readOnlyView = R"(mount --bind "$0" "$0" && mount -o remount,bind,ro "$0")";
+    QDir().mkpath(app.data());
+    if (QProcess::execute("unshare", {"--mount", "sh", "-c", readOnlyView, app.data()}) != 0)
+        GTEST_SKIP() << "Mounts of its own cannot be made here.";
     desktop.installCommand("orv-on-read-only-data",
-                           R"(exec unshare --mount sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" )"
-                           R"(&& exec "$@"' ")"
-                               + app.data().toUtf8() + R"(" ")" + app.executable.toUtf8() + R"(" "$@")");
+                           "exec unshare --mount sh -c '" + readOnlyView + R"( && exec "$@"' ")" + app.data().toUtf8()
+                               + R"(" ")" + app.executable.toUtf8() + R"(" "$@")");
     app.executable = desktop.sandbox().path("bin/orv-on-read-only-data");
     app.seed("app-settings.json", R"({"appearance":"system"})");
     app.seed("settings.json", QJsonDocument(app.settings).toJson());
