@@ -166,16 +166,16 @@ TEST_F(Session, WorksWithAReadOnlyDataFolderAndLosesNothingInIt)
     desktop.press("ctrl+alt+Return");
     desktop.waitForWindow("Frequent CLIs");
     desktop.press("Escape");
+    const auto told = [&] { return notifications.output().count("summary: 'Orv could not save your changes'"); };
     EXPECT_TRUE(eventually([&] {
-        return notifications.output().contains(
-            "Existing file ~/.local/share/Orv/settings.json is not writable. The changes "
-            "stay in use until Orv quits.");
+        return notifications.output().contains("Existing file ~/.local/share/Orv/settings.json is not writable. The "
+                                               "changes stay in use until Orv quits.")
+            && notifications.output().contains("~/.local/share/Orv/FrequentCLIs/commands.json is not writable");
     }));
     app.quit();
 
     EXPECT_TRUE(app.logs("SettingsStore save failed: "));
-    EXPECT_EQ(notifications.output().count("summary: 'Orv could not save your changes'"), 2)
-        << "Once for the settings and once for the commands, however often each fails.";
+    EXPECT_EQ(told(), 2) << "Once for the settings and once for the commands, however often each fails.";
     EXPECT_EQ(everything(), before);
 }
 
