@@ -13,12 +13,14 @@
 #include "Core/Service/Analytics.h"
 #include "Core/Service/QuotaClient.h"
 #include "Core/Storage/AppPreferences.h"
+#include "Core/Storage/JsonFile.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Platform/Desktop.h"
 #include "UI/Appearance.h"
 #include "UI/Symbols.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace orv {
 namespace {
@@ -37,10 +39,28 @@ QIcon artworkIcon(const QString& name, std::initializer_list<int> sides)
     return icon;
 }
 
+/// A failed save is otherwise only logged, and the user would find the change gone at the next start.
+void tellOfFailedSaves()
+{
+    JsonFile::setFailureHandler([](const QString& path, const QString& reason) {
+        const QString home = QDir::homePath();
+        const QString shown = path.startsWith(home + '/') ? '~' + path.sliced(home.size()) : path;
+        QString why = reason.contains(path) ? QString(reason).replace(path, shown) : shown + ": " + reason;
+        if (why.endsWith('.'))
+            why.chop(1);
+        Desktop::shared().workspace->notify({
+            .id = "orv.save-failed." + path,
+            .title = "Orv could not save your changes",
+            .body = why + ". The changes stay in use until Orv quits.",
+        });
+    });
+}
+
 } // namespace
 
 void AppDelegate::start()
 {
+    tellOfFailedSaves();
     connect(&m_termination, &TerminationSignals::received, this, [] { QApplication::exit(); });
     connect(&m_termination, &TerminationSignals::flushRequested, this, &AppDelegate::flush);
 

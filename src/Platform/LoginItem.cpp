@@ -48,7 +48,8 @@ Result<> LoginItem::setEnabled(bool enabled)
                              .arg(BuildSettings::appID.value(), execValue(m_executablePath));
     QDir().mkpath(QFileInfo(m_entryPath).path());
     QSaveFile entry(m_entryPath);
-    if (!entry.open(QIODevice::WriteOnly) || entry.write(text.toUtf8()) < 0 || !entry.commit())
+    // Qt 6.4 commits even when the last buffered bytes could not be written, so flush first.
+    if (!entry.open(QIODevice::WriteOnly) || entry.write(text.toUtf8()) < 0 || !entry.flush() || !entry.commit())
         return Error{"Could not write " + m_entryPath + ": " + entry.errorString()};
     return Done{};
 }

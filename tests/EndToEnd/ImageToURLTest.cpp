@@ -1,7 +1,10 @@
 #include "Support/EndToEnd.h"
 
 #include "Core/Service/ClipboardImage.h"
+#include "Support/Desktop/Probe.h"
 #include "Support/StandInService.h"
+
+#include <csignal>
 
 namespace orv {
 namespace {
@@ -187,6 +190,35 @@ TEST_F(ImageToURL, EscapeEndsASelectionAndHandsTheKeyboardBack)
     desktop.type("back");
     EXPECT_TRUE(terminal.receives("back"));
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(ImageToURL, AFrozenClipboardOwnerOrServerNeverHoldsUpTheKeys)
+{
+    Terminal terminal(desktop);
+    app.seed("FrequentCLIs/commands.json", commandsEndingWith("é"));
+    app.start();
+    const auto expectThePaletteToWork = [&] {
+        desktop.press("ctrl+alt+Return");
+        desktop.waitForWindow("Frequent CLIs");
+        desktop.press("Down Return");
+        EXPECT_TRUE(terminal.receives("é\n"));
+    };
+
+    Process& owner = desktop.start({"xclip", "-quiet", "-selection", "clipboard", "-t", "image/png"}, png);
+    ASSERT_TRUE(desktop.clipboardHolds(png, "image/png"));
+    owner.signal(SIGSTOP);
+    desktop.press("ctrl+alt+u");
+    expectThePaletteToWork();
+    EXPECT_TRUE(app.sees("No image on the clipboard"));
+    owner.signal(SIGCONT);
+
+    server.answer("/v1/images", CannedReply::json({{"url", link}}).stalled());
+    desktop.setClipboard(png, "image/png");
+    desktop.press("ctrl+alt+u");
+    server.awaitRequest("/v1/images");
+    expectThePaletteToWork();
+    server.release();
+    EXPECT_TRUE(app.sees("Link copied to clipboard"));
 }
 
 } // namespace

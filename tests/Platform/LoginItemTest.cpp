@@ -1,5 +1,6 @@
 #include "Platform/LoginItem.h"
 
+#include "Support/SmallDisk.h"
 #include "Support/Testing.h"
 
 #include <QProcess>
@@ -40,6 +41,23 @@ TEST(LoginItem, ReportsTheTrueState)
 
     writeFile(config.filePath("a file"), {});
     EXPECT_FALSE(LoginItem(config.filePath("a file"), "/bin/true").setEnabled(true));
+}
+
+TEST(LoginItem, AFullOrReadOnlyDiskKeepsTheEntryAndSaysSo)
+{
+    SmallDisk::run([](SmallDisk& disk) {
+        ASSERT_TRUE(LoginItem(disk.path(), "/bin/true").setEnabled(true));
+        const QString entry = QDir(disk.path("autostart")).entryInfoList(QDir::Files).value(0).filePath();
+        const QByteArray written = contentsOf(entry);
+
+        disk.fill();
+        EXPECT_FALSE(LoginItem(disk.path(), "/bin/false").setEnabled(true));
+        EXPECT_EQ(contentsOf(entry), written);
+        disk.makeReadOnly();
+        EXPECT_FALSE(LoginItem(disk.path(), "/bin/false").setEnabled(true));
+        EXPECT_FALSE(LoginItem(disk.path(), "/bin/false").setEnabled(false));
+        EXPECT_EQ(contentsOf(entry), written);
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Core/Storage/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
@@ -23,6 +24,12 @@ QThreadPool& writer()
     return *pool;
 }
 
+JsonFile::FailureHandler& failureHandler()
+{
+    static JsonFile::FailureHandler handler;
+    return handler;
+}
+
 Result<> setAside(const QString& path)
 {
     QString backup = path + ".bak";
@@ -41,6 +48,9 @@ struct JsonFile::Target {
     const QString owner;
     std::atomic<bool> mustBeKept = false;
     std::atomic<quint64> newestSave = 0;
+    // Only the writer uses these.
+    bool isFailing = false;
+    std::vector<std::function<void()>> afterSaving;
 
     Result<> replace(const QByteArray& bytes)
     {
@@ -80,14 +90,35 @@ void JsonFile::noteLoaded(bool understood)
     m_target->mustBeKept = !understood && QFileInfo::exists(m_target->path);
 }
 
-void JsonFile::write(const QJsonValue& value)
+void JsonFile::write(const QJsonValue& value, std::function<void()> afterwards)
 {
-    writer().start([target = m_target, number = ++m_target->newestSave, value, format = m_format] {
+    writer().start([target = m_target, number = ++m_target->newestSave, value, format = m_format,
+                    afterwards = std::move(afterwards)] {
+        if (afterwards)
+            target->afterSaving.push_back(afterwards);
         if (number != target->newestSave)
             return;
-        if (const Result<> saved = target->replace(printJson(value, format)); !saved)
+        const Result<> saved = target->replace(printJson(value, format));
+        if (!saved)
             logLine(target->owner + " save failed: " + saved.error().message);
+        if (!saved && !std::exchange(target->isFailing, true) && QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                      [path = target->path, reason = saved.error().message] {
+                                          if (failureHandler())
+                                              failureHandler()(path, reason);
+                                      });
+        }
+        if (saved) {
+            target->isFailing = false;
+            for (const std::function<void()>& each : std::exchange(target->afterSaving, {}))
+                each();
+        }
     });
+}
+
+void JsonFile::setFailureHandler(FailureHandler handler)
+{
+    failureHandler() = std::move(handler);
 }
 
 } // namespace orv

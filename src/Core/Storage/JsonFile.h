@@ -28,21 +28,27 @@ public:
         return value;
     }
 
+    /// `afterwards` runs on the writer once the file holds this value or a later one, which may be never.
     template <typename T>
-    void save(const T& value)
+    void save(const T& value, std::function<void()> afterwards = {})
     {
-        write(toJson(value));
+        write(toJson(value), std::move(afterwards));
     }
 
     /// Returns once every save asked for so far, of any file, is on disk. For quitting.
     static void waitForSaves();
+
+    /// Called on the main thread when a file's saves begin to fail: at its first failure, and at the first after a
+    /// save of it that worked. So the user can be told once, not at every change.
+    using FailureHandler = std::function<void(const QString& path, const QString& reason)>;
+    static void setFailureHandler(FailureHandler handler);
 
 private:
     struct Target;
 
     [[nodiscard]] QJsonValue read() const;
     void noteLoaded(bool understood);
-    void write(const QJsonValue& value);
+    void write(const QJsonValue& value, std::function<void()> afterwards);
 
     std::shared_ptr<Target> m_target;
     JsonFormat m_format;

@@ -5,6 +5,8 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVirtualObject>
+#include <QDirIterator>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -55,7 +57,8 @@ struct Session : EndToEndTest {
     void expectThePaletteToWork()
     {
         Terminal terminal(desktop);
-        app.seed("FrequentCLIs/commands.json", commandsEndingWith("é"));
+        if (!QFile::exists(app.data("FrequentCLIs/commands.json")))
+            app.seed("FrequentCLIs/commands.json", commandsEndingWith("é"));
         app.start();
         desktop.press("ctrl+alt+Return");
         desktop.waitForWindow("Frequent CLIs");
@@ -131,6 +134,49 @@ TEST_F(Session, WorksWithoutASessionBusAndLaunchesNone)
     QFile::remove(desktop.sandbox().path("run/bus"));
     expectThePaletteToWork();
     EXPECT_FALSE(QFile::exists(desktop.home(".dbus")));
+}
+
+TEST_F(Session, WorksWithAReadOnlyDataFolderAndLosesNothingInIt)
+{
+    // Orv gets a view of its data folder that refuses every change, even to root.
+    const QByteArray readOnlyView = R"(mount --bind "$0" "$0" && mount -o remount,bind,ro "$0")";
+    QDir().mkpath(app.data());
+    if (QProcess::execute("unshare", {"--mount", "sh", "-c", readOnlyView, app.data()}) != 0)
+        GTEST_SKIP() << "Mounts of its own cannot be made here.";
+    desktop.installCommand("orv-on-read-only-data",
+                           "exec unshare --mount sh -c '" + readOnlyView + R"( && exec "$@"' ")" + app.data().toUtf8()
+                               + R"(" ")" + app.executable.toUtf8() + R"(" "$@")");
+    app.executable = desktop.sandbox().path("bin/orv-on-read-only-data");
+    app.seed("app-settings.json", R"({"appearance":"system"})");
+    app.seed("settings.json", QJsonDocument(app.settings).toJson());
+    const auto everything = [this] {
+        QMap<QString, QByteArray> files;
+        for (QDirIterator found(app.data(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             found.hasNext();) {
+            const QString path = found.next();
+            files.insert(path, contentsOf(path));
+        }
+        return files;
+    };
+    app.seed("FrequentCLIs/commands.json", commandsEndingWith("é"));
+    const QMap<QString, QByteArray> before = everything();
+    const Process& notifications = desktop.startNotifications();
+
+    expectThePaletteToWork();
+    desktop.press("ctrl+alt+Return");
+    desktop.waitForWindow("Frequent CLIs");
+    desktop.press("Escape");
+    const auto told = [&] { return notifications.output().count("summary: 'Orv could not save your changes'"); };
+    EXPECT_TRUE(eventually([&] {
+        return notifications.output().contains("Existing file ~/.local/share/Orv/settings.json is not writable. The "
+                                               "changes stay in use until Orv quits.")
+            && notifications.output().contains("~/.local/share/Orv/FrequentCLIs/commands.json is not writable");
+    }));
+    app.quit();
+
+    EXPECT_TRUE(app.logs("SettingsStore save failed: "));
+    EXPECT_EQ(told(), 2) << "Once for the settings and once for the commands, however often each fails.";
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(Session, AnEditIsSavedWhenTheDisplayGoesAway)

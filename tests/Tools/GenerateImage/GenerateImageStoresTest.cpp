@@ -78,6 +78,7 @@ TEST_F(GenerateImageStores, AnOverlongHistoryLoadsWholeAndIsTrimmedByTheNextImag
     ASSERT_FALSE(history.thumbnail(entries[49].id).isNull());
 
     await(history.add(entry(), plainImage({8, 8})));
+    JsonFile::waitForSaves(); // The thumbnails go once the shorter list is saved.
 
     EXPECT_EQ(history.entries().mid(1), entries.first(49));
     EXPECT_TRUE(history.thumbnail(entries[49].id).isNull());

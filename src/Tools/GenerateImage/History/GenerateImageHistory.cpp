@@ -28,10 +28,15 @@ Task<> GenerateImageHistory::add(const GenHistoryEntry& entry, const QImage& ima
             older.savedPath.reset();
     }
     m_entries.prepend(entry);
+    // A thumbnail goes only once the list without its entry is saved: a failed save leaves the entry on disk.
+    QList<std::function<void()>> deletions;
     while (m_entries.size() > maxEntries)
-        m_thumbnails.remove(m_entries.takeLast().id);
+        deletions.append(m_thumbnails.remove(m_entries.takeLast().id));
 
-    m_file.save(m_entries);
+    m_file.save(m_entries, [deletions] {
+        for (const std::function<void()>& deletion : deletions)
+            deletion();
+    });
     Q_EMIT changed();
     return m_thumbnails.write(entry.id, image);
 }

@@ -58,10 +58,10 @@ Task<> ThumbnailFolder::write(const QUuid& id, const QImage& image)
     return inBackground([path = pathOf(id), image] { writeThumbnail(path, image); });
 }
 
-void ThumbnailFolder::remove(const QUuid& id)
+std::function<void()> ThumbnailFolder::remove(const QUuid& id)
 {
     m_cache.remove(id);
-    QFile::remove(pathOf(id));
+    return [path = pathOf(id)] { QFile::remove(path); };
 }
 
 QString ThumbnailFolder::pathOf(const QUuid& id) const

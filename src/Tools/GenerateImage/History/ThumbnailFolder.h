@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QUuid>
 
+#include <functional>
+
 namespace orv {
 
 /// One small JPEG for each entry of the history, read when it is first asked for.
@@ -17,7 +19,8 @@ public:
     [[nodiscard]] QImage thumbnail(const QUuid& id) const;
     /// Scales and writes in the background. A failure is logged, and the entry goes without.
     Task<> write(const QUuid& id, const QImage& image);
-    void remove(const QUuid& id);
+    /// Forgets it at once, and returns what deletes its file.
+    [[nodiscard]] std::function<void()> remove(const QUuid& id);
 
 private:
     [[nodiscard]] QString pathOf(const QUuid& id) const;
