@@ -40,6 +40,23 @@ TEST_F(KitTest, ANarrowRowCutsItsWidestTextAndNothingElse)
     EXPECT_LT(path.element()->geometry().right(), age.element()->x());
 }
 
+TEST_F(KitTest, AFillingTextTakesTheRoomThatTheRestLeavesAndWrapsOnlyWhenThatIsShort)
+{
+    const Text title("A tool with a name");
+    const Text note = Text("Something about the key that was pressed").lineLimit(2).fillWidth();
+    const View button = block(120, 24);
+    show(Row{title, Spacer(), Row{note, button}.spacing(6)}.spacing(12).padding(10), {700, 60});
+    const int line = title.element()->height();
+    EXPECT_EQ(title.element()->size(), title.element()->measure());
+    EXPECT_EQ(note.element()->height(), line);
+
+    window->resize(title.element()->width() + 240, 60);
+    EXPECT_TRUE(eventually([&] { return note.element()->height() > line; }));
+    EXPECT_EQ(title.element()->size(), title.element()->measure());
+    EXPECT_EQ(button.element()->size(), QSize(120, 24));
+    window.reset();
+}
+
 TEST_F(KitTest, WrappedTextPushesWhatFollowsDownAndHiddenViewsLeaveNoGap)
 {
     Published<QString> words("short");
