@@ -1,6 +1,7 @@
 #include "UI/Kit.h"
 
 #include "Support/Testing.h"
+#include "UI/TransformEffect.h"
 #include "UI/Views/LazyList.h"
 #include "UI/Windows/Glass.h"
 
@@ -54,6 +55,36 @@ TEST_F(KitTest, AFillingTextTakesTheRoomThatTheRestLeavesAndWrapsOnlyWhenThatIsS
     EXPECT_TRUE(eventually([&] { return note.element()->height() > line; }));
     EXPECT_EQ(title.element()->size(), title.element()->measure());
     EXPECT_EQ(button.element()->size(), QSize(120, 24));
+    window.reset();
+}
+
+/// How much neighbouring pixels differ: blurred edges differ less.
+qint64 edges(const QImage& image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    qint64 sum = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 1; x < grey.width(); ++x)
+            sum += std::abs(line[x] - line[x - 1]);
+    }
+    return sum;
+}
+
+TEST_F(KitTest, AGrownViewKeepsItsTextSharp)
+{
+    const Text words = Text("Sharp words, grown").style(TextStyle::Title3);
+    show(Column{words}.padding(40), {320, 120});
+    QWidget& widget = *words.element();
+    const QPixmap plain = window->grab(widget.geometry());
+
+    TransformEffect::apply(widget, {.scale = 1.5});
+    QRectF grownArea(QPointF(), QSizeF(widget.size()) * 1.5);
+    grownArea.moveCenter(QRectF(widget.geometry()).center());
+    const QImage grown = window->grab(grownArea.toAlignedRect()).toImage();
+    const QImage blurred = plain.toImage().scaled(grown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Drawn from its own pixels it comes out a little softer still than this; drawn afresh, clearly sharper.
+    EXPECT_GT(edges(grown) * 10, edges(blurred) * 11);
     window.reset();
 }
 
