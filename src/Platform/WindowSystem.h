@@ -35,6 +35,9 @@ public:
     [[nodiscard]] virtual bool hasCompositor() const = 0;
     /// Lets clicks outside `region` (in the window's logical pixels) fall through. It lasts until the window hides.
     virtual void setInputRegion(QWindow& window, const QRegion& region) = 0;
+    /// Cuts the window to `region`, given in device pixels so that its curves are as fine as the screen's; an empty
+    /// region leaves it whole.
+    virtual void setShape(QWindow& window, const QRegion& devicePixels) = 0;
     /// Asks for a blur behind `region`, where the compositor offers one.
     virtual void setBlurRegion(QWindow& window, const QRegion& region) = 0;
     /// Asks the window manager for a dark title bar, or leaves the choice to it.

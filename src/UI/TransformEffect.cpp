@@ -20,6 +20,7 @@ void TransformEffect::apply(QWidget& widget, const Transform& transform)
     }
     if (!effect) {
         effect = new TransformEffect;
+        effect->m_widget = &widget;
         widget.setGraphicsEffect(effect);
     }
     effect->m_transform = transform;
@@ -37,7 +38,10 @@ void TransformEffect::draw(QPainter* painter)
     if (m_transform.opacity <= 0)
         return;
     QPoint origin;
-    const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &origin, NoPad);
+    // A shrunk view loses little by being drawn from its own pixels, and it is usually on its way in or out.
+    const bool isGrown = m_transform.scale > 1.001 && m_transform.blur < 0.25;
+    const QPixmap picture =
+        isGrown ? sharpPicture(*painter->device()) : sourcePixmap(Qt::LogicalCoordinates, &origin, NoPad);
     painter->save();
     painter->setOpacity(std::min(m_transform.opacity, 1.0));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -51,6 +55,18 @@ void TransformEffect::draw(QPainter* painter)
         painter->drawPixmap(QRectF(origin, size), coarse, coarse.rect());
     }
     painter->restore();
+}
+
+QPixmap TransformEffect::sharpPicture(const QPaintDevice& device) const
+{
+    const double ratio = device.devicePixelRatio() * m_transform.scale;
+    const QSize pixels = (QSizeF(m_widget->size()) * ratio).toSize().expandedTo({1, 1});
+    QPixmap picture(pixels);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    // Inside the effect's own drawing the widget paints itself plainly, as it does for the source's own picture.
+    m_widget->render(&picture, {}, {}, QWidget::DrawChildren);
+    return picture;
 }
 
 QTransform TransformEffect::matrix(const QRectF& source) const

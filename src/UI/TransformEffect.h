@@ -24,7 +24,10 @@ private:
     [[nodiscard]] QRectF boundingRectFor(const QRectF& source) const override;
     void draw(QPainter* painter) override;
     [[nodiscard]] QTransform matrix(const QRectF& source) const;
+    /// The widget drawn as many pixels larger as it is grown, so that its text stays sharp.
+    [[nodiscard]] QPixmap sharpPicture(const QPaintDevice& device) const;
 
+    QWidget* m_widget = nullptr;
     Transform m_transform;
 };
 

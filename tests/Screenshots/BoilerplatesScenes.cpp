@@ -52,6 +52,10 @@ TEST_F(Scene, BoilerplatesOfOnesOwn)
     app.hover("built-in");
     desktop.scroll(10);
     capture("boilerplates-settings-templates");
+
+    app.click("Choose…");
+    desktop.waitForWindow("Workspace");
+    capture("file-chooser", "Workspace");
 }
 
 } // namespace

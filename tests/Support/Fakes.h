@@ -15,6 +15,7 @@ struct FakeWindowSystem : WindowSystem {
     void takeFocus(QWindow& window) override { window.requestActivate(); }
     bool hasCompositor() const override { return true; }
     void setInputRegion(QWindow&, const QRegion&) override {}
+    void setShape(QWindow&, const QRegion&) override {}
     void setBlurRegion(QWindow&, const QRegion&) override {}
     void setDarkFrame(QWindow&, bool) override {}
     bool isPointerButtonDown() const override { return pointerButtonDown; }

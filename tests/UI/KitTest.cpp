@@ -1,6 +1,7 @@
 #include "UI/Kit.h"
 
 #include "Support/Testing.h"
+#include "UI/TransformEffect.h"
 #include "UI/Views/LazyList.h"
 #include "UI/Windows/Glass.h"
 
@@ -38,6 +39,53 @@ TEST_F(KitTest, ANarrowRowCutsItsWidestTextAndNothingElse)
     EXPECT_EQ(button.element()->size(), button.element()->measure());
     EXPECT_EQ(button.element()->geometry().right(), 389);
     EXPECT_LT(path.element()->geometry().right(), age.element()->x());
+}
+
+TEST_F(KitTest, AFillingTextTakesTheRoomThatTheRestLeavesAndWrapsOnlyWhenThatIsShort)
+{
+    const Text title("A tool with a name");
+    const Text note = Text("Something about the key that was pressed").lineLimit(2).fillWidth();
+    const View button = block(120, 24);
+    show(Row{title, Spacer(), Row{note, button}.spacing(6)}.spacing(12).padding(10), {700, 60});
+    const int line = title.element()->height();
+    EXPECT_EQ(title.element()->size(), title.element()->measure());
+    EXPECT_EQ(note.element()->height(), line);
+
+    window->resize(title.element()->width() + 240, 60);
+    EXPECT_TRUE(eventually([&] { return note.element()->height() > line; }));
+    EXPECT_EQ(title.element()->size(), title.element()->measure());
+    EXPECT_EQ(button.element()->size(), QSize(120, 24));
+    window.reset();
+}
+
+/// How much neighbouring pixels differ: blurred edges differ less.
+qint64 edges(const QImage& image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    qint64 sum = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 1; x < grey.width(); ++x)
+            sum += std::abs(line[x] - line[x - 1]);
+    }
+    return sum;
+}
+
+TEST_F(KitTest, AGrownViewKeepsItsTextSharp)
+{
+    const Text words = Text("Sharp words, grown").style(TextStyle::Title3);
+    show(Column{words}.padding(40), {320, 120});
+    QWidget& widget = *words.element();
+    const QPixmap plain = window->grab(widget.geometry());
+
+    TransformEffect::apply(widget, {.scale = 1.5});
+    QRectF grownArea(QPointF(), QSizeF(widget.size()) * 1.5);
+    grownArea.moveCenter(QRectF(widget.geometry()).center());
+    const QImage grown = window->grab(grownArea.toAlignedRect()).toImage();
+    const QImage blurred = plain.toImage().scaled(grown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Drawn from its own pixels it comes out a little softer still than this; drawn afresh, clearly sharper.
+    EXPECT_GT(edges(grown) * 10, edges(blurred) * 11);
+    window.reset();
 }
 
 TEST_F(KitTest, WrappedTextPushesWhatFollowsDownAndHiddenViewsLeaveNoGap)

@@ -53,7 +53,8 @@ View HotkeyRecorderView(const QString& toolID)
             .color(Theme::red)
             .lineLimit(2)
             .align(Qt::AlignRight | Qt::AlignVCenter)
-            .maxWidth(140)
+            // It takes the header's free room, so that it keeps to one line where the tool's name leaves space.
+            .fillWidth()
             .visible([recorder] { return !recorder->message().isEmpty(); }),
         Button([recorder] { return recorder->buttonTitle(); },
                [recorder] { recorder->isRecording() ? recorder->stopRecording() : recorder->startRecording(); })

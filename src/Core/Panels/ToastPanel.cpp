@@ -1,9 +1,11 @@
 #include "Core/Panels/ToastPanel.h"
 
+#include "Core/Panels/PalettePanel.h"
 #include "Core/Storage/AppPreferences.h"
 #include "Platform/Desktop.h"
 #include "UI/Windows/Glass.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -15,8 +17,36 @@ constexpr int topMargin = 56;
 constexpr double slideDistance = 44;
 constexpr double swipeDismissThreshold = 22;
 constexpr Motion slide = Motion::spring(0.42, 0.82);
+constexpr int panelGap = 10;
+
+QList<QRect> panelCards()
+{
+    QList<QRect> cards;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        // While a card glides to another size, its window already holds the size that it is heading for.
+        constexpr QMargins margins(CardWindow::margin, CardWindow::margin, CardWindow::margin, CardWindow::margin);
+        if (auto* panel = qobject_cast<PalettePanel*>(window); panel && panel->isVisible())
+            cards.append(panel->cardGeometry().united(panel->geometry().marginsRemoved(margins)));
+    }
+    return cards;
+}
 
 } // namespace
+
+QRect clearOfPanels(QRect card, const QRect& room, const QList<QRect>& panels)
+{
+    for (const QRect& panel : panels) {
+        if (!card.intersects(panel))
+            continue;
+        const int above = panel.top() - panelGap - card.height();
+        const int below = panel.top() + panel.height() + panelGap;
+        if (above >= room.top() + panelGap)
+            card.moveTop(above);
+        else if (below + card.height() <= room.top() + room.height())
+            card.moveTop(below);
+    }
+    return card;
+}
 
 ToastPanel::ToastPanel(const ToastModel& model, const Action& onClose)
     : CardWindow(ToastView(model, onClose), 14, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus)
@@ -41,7 +71,10 @@ void ToastPanel::enter()
     m_height.animateTo(size.height(), resizing);
 
     if (!isVisible()) {
-        move(aligned(footprint, activeScreen().availableGeometry(), Qt::AlignHCenter).topLeft());
+        const QRect room = activeScreen().availableGeometry();
+        const QPoint origin = aligned(footprint, room, Qt::AlignHCenter).topLeft();
+        const QRect card(origin + QPoint((footprint.width() - size.width()) / 2, topMargin), size);
+        move(origin + clearOfPanels(card, room, panelCards()).topLeft() - card.topLeft());
         m_shown.jumpTo(0);
         show();
     }

@@ -5,6 +5,10 @@
 
 namespace orv {
 
+/// Where a toast's card goes, given where it would hang from the top of `room`: there, unless it would hide a panel's
+/// card, `panels` in screen coordinates. Then it sits just above the panel, or just below where there is no room above.
+QRect clearOfPanels(QRect card, const QRect& room, const QList<QRect>& panels);
+
 /// The toast's window. It never takes the keyboard, and its card grows and shrinks with what it says.
 class ToastPanel : public CardWindow {
 public:

@@ -16,6 +16,14 @@ QRegion inDevicePixels(const QRegion& region, const QWindow& window)
     return QTransform::fromScale(window.devicePixelRatio(), window.devicePixelRatio()).map(region);
 }
 
+std::vector<xcb_rectangle_t> rectanglesOf(const QRegion& region)
+{
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const QRect& part : region)
+        rectangles.push_back({qint16(part.x()), qint16(part.y()), quint16(part.width()), quint16(part.height())});
+    return rectangles;
+}
+
 bool isViewable(const x11::Connection& connection, xcb_window_t window)
 {
     const auto attributes =
@@ -102,11 +110,21 @@ void X11WindowSystem::setInputRegion(QWindow& window, const QRegion& region)
 
 void X11WindowSystem::applyInputRegion(xcb_window_t window)
 {
-    std::vector<xcb_rectangle_t> rectangles;
-    for (const QRect& part : m_inputRegions[window])
-        rectangles.push_back({qint16(part.x()), qint16(part.y()), quint16(part.width()), quint16(part.height())});
+    const std::vector<xcb_rectangle_t> rectangles = rectanglesOf(m_inputRegions[window]);
     xcb_shape_rectangles(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
                          rectangles.size(), rectangles.data());
+    xcb_flush(m_connection);
+}
+
+void X11WindowSystem::setShape(QWindow& window, const QRegion& devicePixels)
+{
+    if (devicePixels.isEmpty()) {
+        xcb_shape_mask(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window.winId(), 0, 0, XCB_NONE);
+    } else {
+        const std::vector<xcb_rectangle_t> rectangles = rectanglesOf(devicePixels);
+        xcb_shape_rectangles(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                             window.winId(), 0, 0, rectangles.size(), rectangles.data());
+    }
     xcb_flush(m_connection);
 }
 

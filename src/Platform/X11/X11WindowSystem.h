@@ -18,6 +18,7 @@ public:
     void takeFocus(QWindow& window) override;
     bool hasCompositor() const override { return m_hasCompositor; }
     void setInputRegion(QWindow& window, const QRegion& region) override;
+    void setShape(QWindow& window, const QRegion& devicePixels) override;
     void setBlurRegion(QWindow& window, const QRegion& region) override;
     void setDarkFrame(QWindow& window, bool dark) override;
     bool isPointerButtonDown() const override;

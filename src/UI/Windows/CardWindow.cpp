@@ -118,12 +118,15 @@ void CardWindow::applyShape()
     if (!windowHandle())
         return;
     WindowSystem& windows = *Desktop::shared().windows;
+    const double scale = devicePixelRatioF();
     QRegion card;
+    QRegion fine; // On a scaled screen a region of whole points would cut steps into the painted curve.
     for (const auto& [outline, radius] :
-         m_floating.isEmpty() ? QList<FloatingPiece>{{m_card, m_cornerRadius}} : m_floating)
+         m_floating.isEmpty() ? QList<FloatingPiece>{{m_card, m_cornerRadius}} : m_floating) {
         card += roundedRegion(outline, radius);
-    // The QWindow's mask leaves painting alone, where the widget's would clip it.
-    windowHandle()->setMask(windows.hasCompositor() ? QRegion() : card);
+        fine += roundedRegion(QTransform::fromScale(scale, scale).mapRect(outline), radius * scale);
+    }
+    windows.setShape(*windowHandle(), windows.hasCompositor() ? QRegion() : fine);
     windows.setInputRegion(*windowHandle(), card);
     windows.setBlurRegion(*windowHandle(), card);
 }

@@ -64,5 +64,27 @@ TEST_F(ToastTest, OnlyFinishedWorkPlaysTheSoundAndOnlyWhenAsked)
     EXPECT_EQ(FakeDesktop::shared().workspace.sounds, QList{Workspace::Sound::Complete});
 }
 
+TEST(ToastPlacement, StepsAsideForAPanelItWouldHide)
+{
+    const QRect room(0, 0, 1440, 900);
+    const QRect card(520, 56, 400, 64);
+    const struct {
+        const char* situation;
+        QList<QRect> panels;
+        QRect expected;
+    } cases[] = {
+        {"no panel", {}, card},
+        {"a panel lower down", {{370, 300, 700, 400}}, card},
+        {"a panel beside it", {{0, 40, 400, 500}}, card},
+        {"a panel just under the top, with no room above",
+         {{370, 82, 700, 400}},
+         card.translated(0, 82 + 400 - 56 + 10)},
+        {"a panel with room above it", {{370, 100, 700, 400}}, card.translated(0, 100 - 10 - 64 - 56)},
+        {"a panel that fills the screen", {{370, 20, 700, 870}}, card},
+    };
+    for (const auto& [situation, panels, expected] : cases)
+        EXPECT_EQ(clearOfPanels(card, room, panels), expected) << situation;
+}
+
 } // namespace
 } // namespace orv
