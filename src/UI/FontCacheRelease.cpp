@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QtGui/private/qfont_p.h>
 
+#include <malloc.h>
+
 namespace orv {
 
 FontCacheRelease::FontCacheRelease()
@@ -38,6 +40,8 @@ void FontCacheRelease::releaseIfIdle()
     // The cache of this thread is deleted with its timer. Fonts in use notice that their engines came from another
     // cache and load new ones when they are next drawn.
     QFontCache::cleanup();
+    // Their glyphs were most of what the windows added, and left holes all through the heap.
+    malloc_trim(0);
 }
 
 } // namespace orv
