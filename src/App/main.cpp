@@ -5,6 +5,7 @@
 #include "Base/Log.h"
 #include "Platform/Desktop.h"
 #include "Platform/SingleInstance.h"
+#include "UI/FontCacheRelease.h"
 
 #include <QApplication>
 
@@ -52,6 +53,7 @@ int runInTray(int& argc, char** argv)
     // A pool thread that expired would wake the idle process.
     for (QThreadPool* pool : {QThreadPool::globalInstance(), backgroundPool()})
         pool->setExpiryTimeout(-1);
+    FontCacheRelease::install();
     Desktop::shared() = Desktop::detect();
 
     static auto* delegate = new AppDelegate;

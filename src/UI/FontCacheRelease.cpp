@@ -1,0 +1,47 @@
+#include "UI/FontCacheRelease.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QWidget>
+#include <QtGui/private/qfont_p.h>
+
+#include <malloc.h>
+
+namespace orv {
+
+FontCacheRelease::FontCacheRelease()
+{
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(std::chrono::seconds(1));
+    connect(&m_delay, &QTimer::timeout, this, &FontCacheRelease::releaseIfIdle);
+}
+
+void FontCacheRelease::install()
+{
+    static auto* release = new FontCacheRelease;
+    qApp->installEventFilter(release);
+}
+
+bool FontCacheRelease::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        m_delay.start();
+    return false;
+}
+
+void FontCacheRelease::releaseIfIdle()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::ranges::any_of(windows, [](const QWidget* window) { return window->isVisible(); }))
+        return;
+    // Below its floor the cache has no timer, and keeping it spares the next window its loading.
+    if (QAbstractEventDispatcher::instance()->registeredTimers(QFontCache::instance()).isEmpty())
+        return;
+    // The cache of this thread is deleted with its timer. Fonts in use notice that their engines came from another
+    // cache and load new ones when they are next drawn.
+    QFontCache::cleanup();
+    // Their glyphs were most of what the windows added, and left holes all through the heap.
+    malloc_trim(0);
+}
+
+} // namespace orv
