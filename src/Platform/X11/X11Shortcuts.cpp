@@ -1,7 +1,10 @@
 #include "Platform/X11/X11Shortcuts.h"
 
 // The header is C, and names a member with a C++ keyword.
-#define explicit explicit_ // NOLINT(clang-diagnostic-keyword-macro)
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
+#define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
 
