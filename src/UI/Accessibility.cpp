@@ -14,7 +14,7 @@ QString firstText(const QWidget& widget)
     if (const auto* text = dynamic_cast<const TextElement*>(&widget))
         return text->text();
     for (const QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (const QString text = child->isHidden() ? QString() : firstText(*child); !text.isEmpty())
+        if (QString text = child->isHidden() ? QString() : firstText(*child); !text.isEmpty())
             return text;
     }
     return {};

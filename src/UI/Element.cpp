@@ -20,7 +20,8 @@ int across(const QMargins& margins)
 /// Visits the widgets below `parent` in the order in which they were added, for as deep as `visit` says true.
 void walk(const QWidget& parent, const std::function<bool(QWidget&)>& visit)
 {
-    const QObjectList children = parent.children();
+    // A copy, because a visit may add or remove children.
+    const QObjectList children = parent.children(); // NOLINT(performance-unnecessary-copy-initialization)
     for (QObject* child : children) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget && !widget->isWindow() && visit(*widget))

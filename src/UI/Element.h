@@ -133,8 +133,6 @@ public:
     [[nodiscard]] const Handlers& handlers() const { return m_handlers; }
     [[nodiscard]] bool isHovered() const { return m_isHovered; }
     [[nodiscard]] bool isPressed() const { return m_isPressed; }
-    /// Whether the focus came here by keyboard, which is when it is worth drawing.
-    [[nodiscard]] bool showsFocus() const { return m_showsFocus; }
     /// Runs the click handler, as the pointer, Space and assistive technology do.
     void activate();
 
@@ -200,6 +198,7 @@ private:
     bool m_isShown = true;
     bool m_isHovered = false;
     bool m_isPressed = false;
+    /// Whether the focus came here by keyboard, which is when it is worth drawing.
     bool m_showsFocus = false;
 };
 

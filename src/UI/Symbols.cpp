@@ -62,7 +62,7 @@ QImage cached(const QString& key, const std::function<QImage()>& render)
     static QCache<QString, QImage> cache(cacheBytes);
     if (const QImage* image = cache.object(key))
         return *image;
-    const QImage image = render();
+    QImage image = render();
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

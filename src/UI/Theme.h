@@ -50,7 +50,6 @@ inline constexpr QColor orange{0xFF, 0xA3, 0x2B};
 inline constexpr QColor yellow{0xFF, 0xD4, 0x3B};
 inline constexpr QColor green{0x3D, 0xD1, 0x6B};
 inline constexpr QColor blue{0x4C, 0x9A, 0xFF};
-inline constexpr QColor purple{0xB4, 0x7A, 0xFF};
 inline constexpr QColor gray{0x98, 0x98, 0x9F};
 
 /// What glass looks like where nothing shows through it.

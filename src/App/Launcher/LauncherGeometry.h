@@ -22,8 +22,9 @@ inline constexpr double pagePitch = rowPitch * tilesPerPage / columns;
 
 constexpr QPointF slotCenter(int index)
 {
-    return {columnPitch * (index % columns) + tileSize.width() / 2,
-            rowPitch * (index / columns) + tileSize.height() / 2};
+    const int column = index % columns;
+    const int row = index / columns;
+    return {columnPitch * column + tileSize.width() / 2, rowPitch * row + tileSize.height() / 2};
 }
 
 constexpr QRectF tileRect(QPointF center)

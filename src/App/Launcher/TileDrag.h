@@ -15,7 +15,6 @@ public:
     /// Picks up the tile at `index`, which the pointer holds at `grip`.
     TileDrag(ToolLauncherModel& model, int index, QPointF grip);
 
-    [[nodiscard]] const QString& draggingID() const { return m_draggingID; }
     /// Where the pointer has carried the tile's centre.
     [[nodiscard]] QPointF center() const { return m_pointer + m_gripToCenter; }
 

@@ -14,7 +14,7 @@ struct Release {
     QByteArray sha256; ///< Of the executable.
 
     /// `publicKey` is an Ed25519 key of 32 bytes. A relative address in the feed starts from `feedURL`.
-    static Result<Release> fromFeed(const QByteArray& feed, const QUrl& feedURL, const QByteArray& publicKey);
+    static Result<Release> fromFeed(const QByteArray& bytes, const QUrl& feedURL, const QByteArray& publicKey);
 
     [[nodiscard]] bool isNewerThan(const QVersionNumber& other) const;
     [[nodiscard]] bool describes(const QByteArray& executable) const;

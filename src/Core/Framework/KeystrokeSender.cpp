@@ -30,14 +30,6 @@ Task<Result<>> KeystrokeSender::send(QString text, bool pressReturn)
     co_return outcome;
 }
 
-Task<Result<>> KeystrokeSender::sendCommandKey(Keyboard::Command command)
-{
-    Result<> outcome = co_await ensurePermission();
-    if (outcome)
-        outcome = co_await m_keyboard.press(command);
-    co_return outcome;
-}
-
 Task<Result<>> KeystrokeSender::ensurePermission()
 {
     if (m_permissions.isGranted(Permission::Accessibility))

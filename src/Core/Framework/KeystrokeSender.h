@@ -13,7 +13,6 @@ public:
 
     /// Return is pressed only when all of the text went in.
     Task<Result<>> send(QString text, bool pressReturn);
-    Task<Result<>> sendCommandKey(Keyboard::Command command);
 
 private:
     Task<Result<>> ensurePermission();

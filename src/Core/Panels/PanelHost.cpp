@@ -96,6 +96,17 @@ void PanelHost::goBack()
         Q_EMIT AppRequests::shared().launcherWanted();
 }
 
+void PanelHost::toggle(const std::function<void()>& prepare)
+{
+    if (m_isOpen) {
+        hide();
+        return;
+    }
+    if (prepare)
+        prepare();
+    show();
+}
+
 PanelHost::Hold PanelHost::stayUp()
 {
     ++m_holds;

@@ -57,6 +57,8 @@ public:
     void hide();
     /// The same, and then reopens the launcher if that is where the user came from: what Escape does.
     void goBack();
+    /// What a tool's hot key does: closes it when open, and otherwise runs `prepare` and opens it afresh.
+    void toggle(const std::function<void()>& prepare = {});
 
     /// For a file dialog. The panel takes the keyboard again when the hold ends.
     [[nodiscard]] Hold stayUp();

@@ -20,7 +20,7 @@ QImage readAndDelete(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return {};
-    const QImage picture = QImageReader(path).read();
+    QImage picture = QImageReader(path).read();
     QFile::remove(path);
     return picture;
 }

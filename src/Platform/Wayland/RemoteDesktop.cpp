@@ -95,7 +95,8 @@ Task<Result<>> RemoteDesktop::start(Portal::Session session)
     // A token is good for one use.
     if (!m_restoreToken.isEmpty()) {
         wishes.insert("restore_token", Variant::of("%s", std::exchange(m_restoreToken, {})));
-        co_await m_keyring.remove(tokenAccount);
+        // Should the keyring fail, the spent token is refused next time, and the portal asks again.
+        std::ignore = co_await m_keyring.remove(tokenAccount);
     }
     QList<Variant> arguments{session.handle()};
     const Result<Variant> selected = co_await m_portal.request("SelectDevices", arguments, wishes);

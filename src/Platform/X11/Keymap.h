@@ -6,8 +6,9 @@
 
 #include <optional>
 
-struct _XDisplay;
-struct _XkbDesc;
+// Xlib's own names.
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier)
+struct _XkbDesc; // NOLINT(bugprone-reserved-identifier)
 
 namespace orv::x11 {
 

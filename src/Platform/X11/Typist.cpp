@@ -127,7 +127,7 @@ private:
 
     Result<> pressBatch(const Keymap& keymap, Strokes batch)
     {
-        const Result<> outcome = pressEach(keymap, batch);
+        Result<> outcome = pressEach(keymap, batch);
         m_connection.sync();
         // An application looks a key up when it gets round to it, in the keymap that is then in force.
         if (keymap.hasBorrowedKeys() && !waitForClient(m_connection, m_target))

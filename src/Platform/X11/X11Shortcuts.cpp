@@ -1,6 +1,9 @@
 #include "Platform/X11/X11Shortcuts.h"
 
 // The header is C, and names a member with a C++ keyword.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
@@ -60,6 +63,7 @@ void X11Shortcuts::unbind(const QString& id)
 bool X11Shortcuts::acquire(Grab grab)
 {
     std::vector<xcb_void_cookie_t> requests;
+    requests.reserve(std::size(lockStates));
     for (const quint16 locks : lockStates) {
         requests.push_back(xcb_grab_key_checked(m_connection, false, m_connection.root(), grab.modifiers | locks,
                                                 grab.key, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));

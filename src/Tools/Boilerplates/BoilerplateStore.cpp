@@ -139,8 +139,8 @@ Task<> BoilerplateStore::remove(Boilerplate boilerplate)
         co_await removeInBackground(QStringList(bin.path()));
 }
 
-Task<Result<QString>> BoilerplateStore::createProject(Boilerplate boilerplate, QString workspace, QString projectName,
-                                                      Run run)
+Task<Result<QString>> BoilerplateStore::createProject(const Boilerplate& boilerplate, QString workspace,
+                                                      QString projectName, const Run& run)
 {
     return inBackground([=] { return instantiate(boilerplate.folder, workspace, projectName, run); });
 }

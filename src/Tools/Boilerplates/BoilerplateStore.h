@@ -29,8 +29,8 @@ public:
 
     /// Makes the new folder `projectName` inside `workspace` and hands back its path. After a failure or a
     /// cancellation nothing of it is left.
-    static Task<Result<QString>> createProject(Boilerplate boilerplate, QString workspace, QString projectName,
-                                               Run run = {});
+    static Task<Result<QString>> createProject(const Boilerplate& boilerplate, QString workspace, QString projectName,
+                                               const Run& run = {});
 
 private:
     void seedBuiltInsIfNeeded();

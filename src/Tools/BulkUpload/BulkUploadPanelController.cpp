@@ -34,7 +34,7 @@ BulkUploadPanelController::BulkUploadPanelController()
 
 void BulkUploadPanelController::toggle()
 {
-    m_host.isOpen() ? m_host.hide() : m_host.show();
+    m_host.toggle();
 }
 
 View BulkUploadPanelController::content()

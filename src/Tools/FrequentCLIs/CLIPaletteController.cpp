@@ -28,12 +28,7 @@ CLIPaletteController::CLIPaletteController(const CommandStore& store, CommandAct
 
 void CLIPaletteController::toggle()
 {
-    if (m_host.isOpen()) {
-        m_host.hide();
-        return;
-    }
-    m_model.reset(m_store.commands());
-    m_host.show();
+    m_host.toggle([this] { m_model.reset(m_store.commands()); });
 }
 
 bool CLIPaletteController::handle(const QKeyEvent& event)

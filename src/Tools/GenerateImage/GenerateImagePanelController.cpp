@@ -77,12 +77,7 @@ QSize GenerateImagePanelController::cardSize() const
 
 void GenerateImagePanelController::toggle()
 {
-    if (m_host.isOpen()) {
-        m_host.hide();
-        return;
-    }
-    m_model.startOver();
-    m_host.show();
+    m_host.toggle([this] { m_model.startOver(); });
 }
 
 void GenerateImagePanelController::submit()

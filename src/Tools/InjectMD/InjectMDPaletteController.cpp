@@ -31,12 +31,7 @@ InjectMDPaletteController::InjectMDPaletteController(const InjectMDSettings& set
 
 void InjectMDPaletteController::toggle()
 {
-    if (m_host.isOpen()) {
-        m_host.hide();
-        return;
-    }
-    m_model.begin(m_history.sources());
-    m_host.show();
+    m_host.toggle([this] { m_model.begin(m_history.sources()); });
 }
 
 View InjectMDPaletteController::content()

@@ -31,14 +31,11 @@ KavoHistoryPaletteController::KavoHistoryPaletteController(const KavoHistoryStor
 
 void KavoHistoryPaletteController::toggle()
 {
-    if (m_host.isOpen()) {
-        m_host.hide();
-        return;
-    }
-    m_model.load([sources = m_store.sources()] {
-        return SessionTraceScanner::recentSessions(KavoHistoryStore::sessionLimit, sources);
+    m_host.toggle([this] {
+        m_model.load([sources = m_store.sources()] {
+            return SessionTraceScanner::recentSessions(KavoHistoryStore::sessionLimit, sources);
+        });
     });
-    m_host.show();
 }
 
 bool KavoHistoryPaletteController::handle(const QKeyEvent& event)

@@ -60,12 +60,7 @@ OpenProjectPaletteController::OpenProjectPaletteController(QString toolID, const
 
 void OpenProjectPaletteController::toggle()
 {
-    if (m_host.isOpen()) {
-        m_host.hide();
-        return;
-    }
-    m_model.begin(m_settings.get(), m_history.sources());
-    m_host.show();
+    m_host.toggle([this] { m_model.begin(m_settings.get(), m_history.sources()); });
 }
 
 View OpenProjectPaletteController::content()

@@ -134,6 +134,7 @@ std::vector<int> StackElement::heights(const std::vector<Element*>& items, QSize
 {
     const int height = room.height() - gaps(items);
     std::vector<int> sizes;
+    sizes.reserve(items.size());
     for (const Element* item : items)
         sizes.push_back(item->fills() & Qt::Vertical ? item->box().minimum.height()
                                                      : item->measure(room.width()).height());

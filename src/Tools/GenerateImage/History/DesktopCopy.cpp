@@ -25,7 +25,7 @@ QString slugOf(QString prompt)
 QString fileName(QString slug, const QString& ending)
 {
     for (; !slug.isEmpty(); slug = trimmedOfBlanks(withoutLastCharacter(slug))) {
-        const QString name = "Generated Image - " + slug + ending;
+        QString name = "Generated Image - " + slug + ending;
         if (name.toUtf8().size() <= maxFileNameBytes)
             return name;
     }

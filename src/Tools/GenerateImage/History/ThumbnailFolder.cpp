@@ -47,7 +47,7 @@ QImage ThumbnailFolder::thumbnail(const QUuid& id) const
     if (m_cache.contains(id))
         return m_cache.value(id);
     const Result<QByteArray> jpeg = readRegularFile(pathOf(id));
-    const QImage image = jpeg ? QImage::fromData(*jpeg) : QImage();
+    QImage image = jpeg ? QImage::fromData(*jpeg) : QImage();
     if (!image.isNull())
         m_cache.insert(id, image);
     return image;
