@@ -144,6 +144,8 @@ TEST_F(LoaderTest, CancellingHangsUp)
     server.stallUploads();
     auto uploading = service.loader().send(largeUpload(), latest.begin());
     EXPECT_TRUE(await(std::move(waiting)).error().isCancellation());
+    // Released before it has seen the hang-up, the held reply would be sent to nobody and not count.
+    EXPECT_TRUE(eventually([&] { return server.abandonedCount() == 1; }));
     ASSERT_TRUE(eventually([&] { return server.bytesReceived() > 100; }));
     latest.cancel();
     EXPECT_TRUE(await(std::move(uploading)).error().isCancellation());
