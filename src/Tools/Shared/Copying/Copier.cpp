@@ -1,24 +1,27 @@
 #include "Tools/Shared/Copying/Copier.h"
 
+#include <QTimer>
+
 namespace orv {
 
 Copier::Copier(Clipboard& clipboard)
     : m_clipboard(clipboard)
 {
-    m_expiry.setInterval(1500ms);
-    connect(&m_expiry, &QTimer::timeout, this, &Copier::reset);
 }
 
 void Copier::copy(const QString& text)
 {
     m_clipboard.writeText(text);
-    m_expiry.start();
     publish(m_copied, true);
+    QTimer::singleShot(moment, this, [this, resets = m_resets] {
+        if (resets == m_resets)
+            publish(m_copied, false);
+    });
 }
 
 void Copier::reset()
 {
-    m_expiry.stop();
+    ++m_resets;
     publish(m_copied, false);
 }
 
