@@ -62,6 +62,10 @@ int runInTray(int& argc, char** argv)
 
     const int status = QApplication::exec();
     AppDelegate::flush();
+    // Work still running on a pool thread, such as a thumbnail being written, would otherwise meet the program's
+    // globals as they are destroyed. It is short work on files and pictures, so the wait is short too.
+    for (QThreadPool* pool : {backgroundPool(), QThreadPool::globalInstance()})
+        pool->waitForDone(5000);
     return status;
 }
 
