@@ -7,11 +7,16 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
 option(ORV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ORV_FUZZ "Report coverage to libFuzzer; only the fuzz targets then link" OFF)
+# On for development and CI, where a warning must be mended at once; off for a user's build, so that a newer compiler's
+# or Qt's new warning is reported and the build goes on.
+option(ORV_WARNINGS_AS_ERRORS "Stop the build at any warning" OFF)
 
 # Designated initialisers leave members at their defaults on purpose. -fPIC holds for executables too, so that one
 # precompiled header serves every target.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-    -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+if(ORV_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
 set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)
 add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 

@@ -1,6 +1,7 @@
 #include "Core/Storage/Json.h"
 
 #include <QJsonDocument>
+#include <QTimeZone>
 
 namespace orv {
 namespace {
@@ -85,7 +86,7 @@ std::optional<QDateTime> JsonCodec<QDateTime>::decode(const QJsonValue& value)
     constexpr double farthestSeconds = 1e14; // Beyond it the milliseconds would overflow.
     if (!value.isDouble() || std::abs(value.toDouble()) > farthestSeconds)
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(unixMillisecondsOf2001 + qRound64(value.toDouble() * 1000), Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(unixMillisecondsOf2001 + qRound64(value.toDouble() * 1000), QTimeZone::utc());
 }
 
 QJsonValue JsonCodec<QDateTime>::encode(const QDateTime& value)

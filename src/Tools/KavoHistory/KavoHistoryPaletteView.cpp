@@ -23,7 +23,8 @@ View ProjectHeader(const QString& name)
 Views SessionRow(const KavoSession& session)
 {
     const QString branch = session.gitBranch.value_or(QString());
-    const CommandIcon& icon = CommandIcon::find(session.agent == SessionAgent::Claude ? "claude" : "codex");
+    // A copy: the table outlives it, but the compiler cannot see that through the temporary name.
+    const CommandIcon icon = CommandIcon::find(session.agent == SessionAgent::Claude ? "claude" : "codex");
     return {
         CommandIconTile(icon, 30).toolTip(displayName(session.agent)),
         Column{

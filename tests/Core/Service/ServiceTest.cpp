@@ -6,6 +6,8 @@
 #include "Core/Service/ReplyReader.h"
 #include "Support/ServiceFixture.h"
 
+#include <QTimeZone>
+
 namespace orv {
 namespace {
 
@@ -83,7 +85,7 @@ TEST_F(ServiceTest, TurnsARefusalIntoAMessageAfterRecordingTheQuota)
     const std::pair<CannedReply, QString> cases[] = {
         {{402, usedUp + R"(,"resetsAt":"2025-03-15T12:00:00.000Z"})"},
          "You've used all 20 text transforms this month on the free plan. Resets "
-             + QLocale().toString(QDateTime({2025, 3, 15}, {12, 0}, Qt::UTC).toLocalTime(), "MMM d") + '.'},
+             + QLocale().toString(QDateTime({2025, 3, 15}, {12, 0}, QTimeZone::utc()).toLocalTime(), "MMM d") + '.'},
         {{402, usedUp + R"(,"resetsAt":"2025-03-15"})"},
          "You've used all 20 text transforms this month on the free plan. Resets next month."},
         {{402, R"({"metric":"text"})"}, R"(Request failed (HTTP 402) {"metric":"text"})"},

@@ -3,6 +3,8 @@
 #include "Base/AppPaths.h"
 #include "Support/ServiceFixture.h"
 
+#include <QTimeZone>
+
 namespace orv {
 namespace {
 
@@ -80,7 +82,7 @@ TEST_F(ImageGenerationClient, ReadsTheReplyAndRecordsTheQuota)
     EXPECT_EQ(full->fileExtension, "jpg");
     EXPECT_EQ(full->cost, 0.25);
     EXPECT_EQ(full->modelSlug, "m");
-    EXPECT_EQ(full->expiresAt, QDateTime({2031, 3, 1}, {10, 0, 0, 500}, Qt::UTC));
+    EXPECT_EQ(full->expiresAt, QDateTime({2031, 3, 1}, {10, 0, 0, 500}, QTimeZone::utc()));
     EXPECT_EQ(service.quota().metrics().value("image_generate").used, 50);
 
     const auto odd = generate();

@@ -3,6 +3,8 @@
 #include "Tools/GenerateImage/Choices/GenerateImageSettings.h"
 #include "Tools/GenerateImage/History/GenerateImageHistory.h"
 
+#include <QTimeZone>
+
 namespace orv {
 namespace {
 
@@ -19,7 +21,7 @@ struct GenerateImageStores : testing::Test {
     static GenHistoryEntry entry(std::optional<QString> savedPath = {})
     {
         return {.id = QUuid::createUuid(),
-                .date = QDateTime({2001, 1, 2}, {0, 0, 0, 500}, Qt::UTC),
+                .date = QDateTime({2001, 1, 2}, {0, 0, 0, 500}, QTimeZone::utc()),
                 .prompt = "a fox",
                 .modelLabel = "Seedream",
                 .remoteURL = QUrl("https://images.example/a fox.png"),
