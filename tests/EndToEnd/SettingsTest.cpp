@@ -107,7 +107,8 @@ TEST_F(Settings, PreferencesAndTheLaunchersOrderAreSavedAsTheyChange)
     EXPECT_TRUE(
         eventually([&] { return app.stored("settings.json")["toolOrder"].toArray().at(1) == "frequent-clis"; }));
     app.click("Pin to the front of the grid");
-    EXPECT_TRUE(eventually([&] { return app.stored("settings.json")["pinnedTools"].toArray() == QJsonArray{"uplink"}; }));
+    EXPECT_TRUE(
+        eventually([&] { return app.stored("settings.json")["pinnedTools"].toArray() == QJsonArray{"uplink"}; }));
 }
 
 TEST_F(Settings, HelpOpensOnlyTheAddressesThatAreSet)

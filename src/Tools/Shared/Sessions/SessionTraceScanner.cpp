@@ -120,7 +120,8 @@ bool isListedBefore(const Candidate& left, const Candidate& right)
 std::optional<KavoSession> parse(const Candidate& log)
 {
     const auto [seconds, nanoseconds] = log.modified;
-    const QDateTime modified = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).addMSecs(nanoseconds / 1'000'000);
+    const QDateTime modified =
+        QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).addMSecs(nanoseconds / 1'000'000);
     std::optional<KavoSession> session = log.layout->parse(log.path, modified);
     return session && session->isSafeToResume() ? session : std::nullopt;
 }
