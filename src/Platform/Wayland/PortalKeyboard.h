@@ -17,7 +17,6 @@ public:
 
 private:
     Task<Result<>> prepare();
-    Task<Result<>> paste(QString text);
 
     std::shared_ptr<RemoteDesktop> m_remote;
     Clipboard& m_clipboard;
