@@ -41,5 +41,21 @@ TEST_F(ChromiumOnX11, GetsASavedCommandAndARewriteExactly)
     EXPECT_EQ(server.awaitRequest("/v1/text").body, R"({"action":"improve","text":"i has cat"})");
 }
 
+TEST_F(ChromiumOnX11, IsNotTypedWhatItWouldTakeForDeadKeysButGetsItCopied)
+{
+    const QString misread = "echo ﹐y mail＠host"; // A grave accent over the y, and a Compose sequence.
+    app.seed("FrequentCLIs/commands.json", commandsEndingWith(misread));
+    desktop.setClipboard("kept");
+    Browser browser(desktop, Browser::Platform::X11, "before");
+    app.start();
+
+    desktop.press("ctrl+alt+Return");
+    desktop.waitForWindow("Frequent CLIs");
+    desktop.press("g r e e Return");
+    EXPECT_TRUE(app.sees("Couldn't type the command — copied it instead"));
+    EXPECT_TRUE(eventually([&] { return desktop.clipboard() == misread; }));
+    EXPECT_TRUE(browser.holds("before"));
+}
+
 } // namespace
 } // namespace orv
