@@ -30,7 +30,7 @@ View editor(SubmissionModel& model)
 View snipStrip(SubmissionModel& model, const Action& addSnip)
 {
     const auto snipThumb = [&](const SubmissionSnip& snip, int) {
-        return RemovableThumbnail(snip.thumbnail, {80, 52}, "Remove this snip",
+        return RemovableThumbnail(snip.thumbnail, {.size = {80, 52}}, "Remove this snip",
                                   [&model, id = snip.id] { model.removeSnip(id); })
             .revealed([&model, snip] { return model.snips().endsWith(snip); });
     };
