@@ -105,6 +105,32 @@ TEST_F(KitTest, WrappedTextPushesWhatFollowsDownAndHiddenViewsLeaveNoGap)
     window.reset();
 }
 
+TEST_F(KitTest, AButtonWhoseLabelChangesIsAsWideAsItsLongestLabelAndCutsNone)
+{
+    Published<bool> copied(false);
+    const Button button(SwitchingText([&] { return copied.get() ? "Copied!" : "Copy"; }, {"Copy", "Copied!"}), {});
+    const View after = block(10, 10);
+    show(Row{button, after}.observing(copied), {300, 60});
+    const QRect before = button.element()->geometry();
+    const auto shownText = [&] {
+        // Elements have no meta-object of their own, so findChildren would list every widget.
+        for (QWidget* child : button.element()->findChildren<QWidget*>())
+            if (auto* text = dynamic_cast<TextElement*>(child); text && text->isVisible())
+                return text;
+        return static_cast<TextElement*>(nullptr);
+    };
+    ASSERT_NE(shownText(), nullptr);
+    const int shortWidth = shownText()->measure().width();
+    EXPECT_GE(shownText()->width(), shortWidth);
+
+    copied.set(true);
+    EXPECT_TRUE(eventually([&] { return shownText() && shownText()->measure().width() > shortWidth; }));
+    EXPECT_EQ(button.element()->geometry(), before);
+    EXPECT_GE(shownText()->width(), shownText()->measure().width());
+    EXPECT_EQ(after.element()->x(), before.right() + 1 + 8);
+    window.reset();
+}
+
 TEST_F(KitTest, ControlsShowTheModelsAnswerAndFollowThePagesTabOrder)
 {
     Published<QString> name;

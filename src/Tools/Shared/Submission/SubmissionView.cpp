@@ -41,7 +41,11 @@ View snipStrip(SubmissionModel& model, const Action& addSnip)
     };
     return Row{
         Scroll(ForEach::inRow([&] { return model.snips(); }, snipThumb).spacing(8), Qt::Horizontal).withoutIndicator(),
-        Button([&] { return model.snips().isEmpty() ? "Add Snip" : "Add Another"; }, "plus.viewfinder", addSnip)
+        Button(Row{Symbol("plus.viewfinder"),
+                   SwitchingText([&] { return model.snips().isEmpty() ? "Add Snip" : "Add Another"; },
+                                 {"Add Snip", "Add Another"})}
+                   .spacing(6),
+               addSnip)
             .small()
             .enabled([&] { return model.canAddSnip(); })
             .toolTip(toolTip),
