@@ -89,11 +89,8 @@ View Header(const Action& close)
 
 View UploadButton(BulkUploadModel& model)
 {
-    const auto keyCap = [](const char* key) {
-        return Text(key).style(TextStyle::Caption2).semibold().padding(4, 1).radius(4).background(Theme::white(0.22));
-    };
     const auto title = [&model] { return model.goesDirectly() ? "Upload" : "Zip & Upload"; };
-    const Row label{SwitchingText(title, {"Upload", "Zip & Upload"}), Row{keyCap("Ctrl"), keyCap("↩")}.spacing(2)};
+    const Row label{SwitchingText(title, {"Upload", "Zip & Upload"}), KeyCaps({"Ctrl", "↩"}, KeyCapSize::Small)};
     return Button(label.spacing(6), [&model] { model.upload(); }).prominent().small().named(title);
 }
 
