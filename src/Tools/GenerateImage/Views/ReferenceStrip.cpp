@@ -34,8 +34,8 @@ View ReferenceStrip(GenerateImagePanelController& panel)
                 .spacing(8 - overhang),
             Row{
                 Row{
-                    Button(Symbol("plus"), [&panel] { panel.choosePhotos(); }).small().toolTip("Add another photo"),
-                    Button(Symbol("camera.viewfinder"), [&panel] { panel.snipReference(); })
+                    Button(Symbol("plus"), [&panel] { panel.sources().choose(); }).small().toolTip("Add another photo"),
+                    Button(Symbol("camera.viewfinder"), [&panel] { panel.sources().snip(); })
                         .small()
                         .toolTip("Snip the screen"),
                 }
