@@ -76,6 +76,15 @@ TEST_F(Launcher, ClosesByItsHotKeyOrOnLosingTheKeyboardAndYieldsToAnOpenPanel)
     EXPECT_FALSE(desktop.window(title));
 }
 
+TEST_F(Launcher, OpensOverTheMenuWindow)
+{
+    app.start();
+    app.runAgain();
+    desktop.waitForWindow("Orv Menu");
+    open();
+    EXPECT_TRUE(app.sees(tile("Frequent CLIs")));
+}
+
 TEST_F(Launcher, AnOrderMadeByKeysSurvivesARestart)
 {
     app.start();
