@@ -57,6 +57,8 @@ void ToolLauncherController::show(const QString& selecting)
         return;
 
     ToastController::shared().dismiss(ToastController::Exit::AtOnce);
+    const auto shown = static_cast<int>(m_model.items().size());
+    m_host.setCardSize({LauncherGeometry::cardWidth, LauncherGeometry::cardHeight(shown)});
     m_shown.jumpTo(0);
     m_shown.animateTo(1, enterMotion);
     m_host.show();
