@@ -100,11 +100,13 @@ View ToolLauncherView(const LauncherContext& context)
     return Column{
         header(model),
         Divider{},
+        Spacer{},
         Layers{
             new LauncherGrid(context),
             Text("No matching tools").secondary().visible([&] { return model.items().isEmpty(); }),
         },
         pageIndicator(model),
+        Spacer{},
         Divider{},
         footer(model),
     }

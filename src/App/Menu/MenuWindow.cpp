@@ -17,6 +17,7 @@ MenuWindow::MenuWindow()
         .title = "Orv Menu",
         .cardSize = {320, 0},
         .cornerRadius = 12,
+        .isToolPanel = false,
         .content = [this] { return MenuContent(); },
         .onKey =
             [this](const QKeyEvent& event) {

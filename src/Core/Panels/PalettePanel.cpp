@@ -9,6 +9,19 @@
 
 namespace orv {
 
+namespace {
+
+PalettePanel* frontmostWhere(const std::function<bool(const PalettePanel&)>& counts)
+{
+    for (QWidget* window : QWidgetList{QApplication::activeWindow()} + QApplication::topLevelWidgets()) {
+        if (auto* panel = qobject_cast<PalettePanel*>(window); panel && panel->isVisible() && counts(*panel))
+            return panel;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PalettePanel::PalettePanel(const QString& title, const View& content, int cornerRadius)
     : CardWindow(content, cornerRadius, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
@@ -20,11 +33,12 @@ PalettePanel::PalettePanel(const QString& title, const View& content, int corner
 
 PalettePanel* PalettePanel::frontmost()
 {
-    for (QWidget* window : QWidgetList{QApplication::activeWindow()} + QApplication::topLevelWidgets()) {
-        if (auto* panel = qobject_cast<PalettePanel*>(window); panel && panel->isVisible())
-            return panel;
-    }
-    return nullptr;
+    return frontmostWhere([](const PalettePanel&) { return true; });
+}
+
+PalettePanel* PalettePanel::frontmostToolPanel()
+{
+    return frontmostWhere([](const PalettePanel& panel) { return panel.m_isToolPanel; });
 }
 
 void PalettePanel::positionOnActiveScreen()
