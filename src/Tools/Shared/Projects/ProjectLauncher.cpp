@@ -1,6 +1,5 @@
 #include "Tools/Shared/Projects/ProjectLauncher.h"
 
-#include "Platform/DetachedProcess.h"
 #include "Tools/Shared/Projects/AgentScript.h"
 #include "Tools/Shared/Projects/CommandTemplate.h"
 
@@ -18,10 +17,10 @@ Task<LaunchOutcome> ProjectLauncher::open(QString folder, QString commandTemplat
     }
 
     const QStringList arguments{"-lc", expandCommandTemplate(script ? *scripted : commandTemplate, folder, script)};
-    const Result<> ran = co_await runDetached(qEnvironmentVariable("SHELL", "/bin/sh"), arguments);
+    const Result<DetachedExit> ran = co_await runDetached(qEnvironmentVariable("SHELL", "/bin/sh"), arguments);
     if (!ran)
         co_return ran.error();
-    co_return ProjectOpened{.agentRan = script.has_value()};
+    co_return ProjectOpened{.agentRan = script.has_value(), .exit = *ran};
 }
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "Base/Async.h"
 #include "Base/Result.h"
+#include "Platform/DetachedProcess.h"
 
 #include <optional>
 
@@ -9,6 +10,9 @@ namespace orv {
 
 struct ProjectOpened {
     bool agentRan = false;
+    /// How the command ends. A command that runs on, as a terminal does, is taken as opened before; when it then fails
+    /// after all, the project did not open either.
+    DetachedExit exit;
 };
 
 /// The error is the command's own complaint, fit for a toast.
