@@ -42,17 +42,42 @@ TEST_F(ProjectLaunch, PassesAHostileFolderNameIntactHoweverTheTemplateQuotesIt)
     EXPECT_FALSE(home.exists("owned"));
 }
 
-TEST_F(ProjectLaunch, StartsTheAgentInTheFolderWithTheInteractiveShellsPath)
+TEST_F(ProjectLaunch, StartsTheAgentInTheFolderWithThePathOfTheShellsStartUpFile)
 {
     writeFile(home.filePath("tools/agent"), "#!/bin/sh\nprintf '%s\\n' \"$1 in $PWD\" > ~/seen\n");
     QFile::setPermissions(home.filePath("tools/agent"), QFile::ReadOwner | QFile::ExeOwner);
-    writeFile(home.filePath(".profile"), ". ~/.bashrc");
-    writeFile(home.filePath(".bashrc"), "case $- in *i*) PATH=~/tools:$PATH; cd /;; esac");
+    const QByteArray posixPath = "case $- in *i*) PATH=~/tools:$PATH; cd /;; esac";
+    // A login file that sets a PATH of its own and leaves the start-up file unread, as some installers write one.
+    const QByteArray ownPath = "PATH=/usr/bin:/bin";
 
-    const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "%script", "agent 'two words' # a remark"));
-    ASSERT_TRUE(outcome);
-    EXPECT_TRUE(outcome->agentRan);
-    EXPECT_EQ(seen(), "two words in " + folder);
+    struct Case {
+        const char* shell;
+        std::vector<std::pair<QString, QByteArray>> files;
+    };
+    const Case cases[] = {
+        {"/bin/bash", {{".bashrc", posixPath}}},
+        {"/bin/bash", {{".bashrc", posixPath}, {".bash_profile", ownPath}}},
+        {"/bin/bash", {{".bashrc", posixPath}, {".profile", ". ~/.bashrc"}}},
+        {"/bin/zsh", {{".zshrc", posixPath}, {".zprofile", ownPath}}},
+        {"/usr/bin/fish",
+         {{".config/fish/config.fish", "if status is-interactive; set -gx PATH ~/tools $PATH; cd /; end"}}},
+    };
+    for (const auto& [shell, files] : cases) {
+        if (!QFileInfo(shell).isExecutable()) {
+            ADD_FAILURE() << shell << " is missing: scripts/setup installs it";
+            continue;
+        }
+        for (const auto& [name, text] : files)
+            writeFile(home.filePath(name), text);
+        qputenv("SHELL", shell);
+
+        const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "%script", "agent 'two words' # a remark"));
+        ASSERT_TRUE(outcome) << shell;
+        EXPECT_TRUE(outcome->agentRan);
+        EXPECT_EQ(seen(), "two words in " + folder) << shell << " with " << files.back().first.toStdString();
+        for (const auto& [name, text] : files)
+            QFile::remove(home.filePath(name));
+    }
     EXPECT_FALSE(home.exists("owned"));
 }
 
