@@ -132,7 +132,7 @@ Task<> BoilerplatesPanelController::openInEditor()
         WorkToasts::showFailure("Couldn't open the project", outcome.error());
         co_return;
     }
-    if (const Result<> exit = co_await outcome->exit.result(); !exit)
+    if (const Result<> exit = co_await outcome->failedLater.result(); !exit)
         WorkToasts::showFailure("Couldn't open the project", exit.error());
 }
 

@@ -111,7 +111,7 @@ Task<> OpenProjectPaletteController::launch(ProjectFolder folder, QString comman
     announce(folder, remarks);
 
     // A terminal that is still starting is taken as opened, and may fail later, as one without a display does.
-    if (const Result<> exit = co_await outcome->exit.result(); !exit)
+    if (const Result<> exit = co_await outcome->failedLater.result(); !exit)
         complain(folder, exit.error());
 }
 

@@ -93,6 +93,30 @@ TEST_F(ProjectLaunch, OpensWithoutTheAgentWhenItsScriptHasNoPrivatePlace)
     EXPECT_TRUE(scripts.isEmpty());
 }
 
+TEST_F(ProjectLaunch, TellsOfAFailureThatComesWhileTheCommandMayStillBeOpening)
+{
+    const QString failsOnGo = "until [ -e ~/go ]; do sleep 0.05; done; echo 'cannot open display' >&2; exit 1";
+    const QString go = home.filePath("go");
+
+    const LaunchOutcome opening = await(ProjectLauncher::open(folder, failsOnGo, std::nullopt, 1h));
+    ASSERT_TRUE(opening) << "It runs on, so it is taken as opened";
+    writeFile(go, "");
+    const Result<> failed = await(opening->failedLater.result());
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().message, "cannot open display");
+
+    QFile::remove(go);
+    const LaunchOutcome used = await(ProjectLauncher::open(folder, failsOnGo, std::nullopt, 10ms));
+    ASSERT_TRUE(used);
+    EXPECT_TRUE(eventually([&] { return used->failedLater.isResolved(); }));
+    writeFile(go, "");
+    EXPECT_TRUE(await(used->failedLater.result())) << "A terminal closed after use did not fail to open";
+
+    const LaunchOutcome quick = await(ProjectLauncher::open(folder, "true"));
+    ASSERT_TRUE(quick);
+    EXPECT_TRUE(await(quick->failedLater.result()));
+}
+
 TEST_F(ProjectLaunch, KnowsWhichTemplatesCanStartAnAgent)
 {
     EXPECT_EQ(scriptedTemplate(" konsole --workdir %path\t"), "konsole -e %script");
