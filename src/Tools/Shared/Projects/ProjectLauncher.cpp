@@ -20,7 +20,7 @@ Task<> endOfOpening(DetachedExit opening, std::chrono::milliseconds stillOpening
 /// The exit while the command may still be opening; done after that.
 DetachedExit openingPart(const DetachedExit& exit, std::chrono::milliseconds stillOpening)
 {
-    const DetachedExit opening;
+    DetachedExit opening;
     follow(exit, opening);
     endOfOpening(opening, stillOpening);
     return opening;
