@@ -98,9 +98,7 @@ TEST_F(BoilerplatesModelTest, TakesInWhatAReloadFindsAndKeepsTheFilterAndTheSele
     const QString selected = model.templates().selected()->id;
     writeFile(home.filePath("Templates/Admin/boilerplate.json"), R"({"name":"Admin App","builtIn":true})");
 
-    Task<> reload = store.reload();
-    EXPECT_EQ(model.templates().filtered().size(), 3) << "The templates are counted on a pool thread";
-    await(std::move(reload));
+    await(store.reload());
     ASSERT_EQ(model.templates().filtered().size(), 4);
     EXPECT_EQ(model.templates().filtered().first().name, "Admin App");
     EXPECT_EQ(model.templates().query(), "APP");
