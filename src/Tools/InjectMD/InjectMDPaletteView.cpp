@@ -5,17 +5,6 @@
 namespace orv {
 namespace {
 
-View Badge(const QString& text, const QColor& color, const Value<QColor>& background)
-{
-    return Text(text)
-        .style(TextStyle::Caption2)
-        .semibold()
-        .color(color)
-        .padding(5, 1)
-        .radius(capsule)
-        .background(background);
-}
-
 /// A wash of the accent colour; of white on the selected row, where that would not show.
 Value<QColor> tint(const Value<bool>& isSelected)
 {
@@ -28,7 +17,7 @@ Views DocumentChoiceRow(const MDDocument& document, bool isDefault, const Value<
     return {
         Artwork("md-file").size(24, 24).margin(3),
         Text(document.fileName).medium().monospaced(),
-        isDefault ? Badge("default", Theme::accent, tint(isSelected)) : View(),
+        isDefault ? CapsuleBadge("default", Theme::accent, tint(isSelected)) : View(),
     };
 }
 
@@ -59,9 +48,8 @@ View DocumentChooser(const InjectMDPaletteModel& model, const InjectMDActions& a
 View FolderList(const InjectMDPaletteModel& model, const QString& fileName, const InjectMDActions& actions)
 {
     const auto badge = [&model, fileName](const ProjectFolder& folder) {
-        return Badge("has " + fileName, Theme::yellow, Theme::faded(Theme::yellow, 0.22)).visible([&model, folder] {
-            return model.holdsChosenFile(folder);
-        });
+        return CapsuleBadge("has " + fileName, Theme::yellow, Theme::faded(Theme::yellow, 0.22))
+            .visible([&model, folder] { return model.holdsChosenFile(folder); });
     };
     const auto chooseFolder = [fileName, actions](const Value<bool>& isSelected) {
         return PaletteRow(isSelected, actions.onChooseFolder, ChooseFolderRow(fileName, isSelected));

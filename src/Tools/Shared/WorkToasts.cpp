@@ -2,6 +2,7 @@
 
 #include "Core/Panels/ToastController.h"
 #include "Core/Storage/AppPreferences.h"
+#include "Core/Text/Paths.h"
 #include "Platform/Desktop.h"
 
 namespace orv::WorkToasts {
@@ -22,6 +23,17 @@ void showFailure(const QString& title, const Error& error, FailureDetail detail)
                                     .detailLineLimit = isParagraph ? 3 : 1,
                                     .detailMonospaced = !isParagraph},
                                    8s);
+}
+
+void announceCreated(const QString& title, const QString& path)
+{
+    ToastController::shared().show({.icon = "checkmark.circle.fill",
+                                    .iconColor = Theme::green,
+                                    .title = title,
+                                    .detail = abbreviatingHome(path),
+                                    .completes = true,
+                                    .onTap = [path] { Desktop::shared().workspace->reveal(path); }},
+                                   AppPreferences::shared().toastDuration());
 }
 
 void deliverLink(const QString& link, const QString& title, const QImage& thumbnail)

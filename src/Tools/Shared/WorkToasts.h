@@ -17,6 +17,9 @@ enum class FailureDetail { Line, Paragraph };
 
 void showFailure(const QString& title, const Error& error, FailureDetail detail = FailureDetail::Line);
 
+/// Says that `path` was written or made; a click on the toast shows it in the file manager.
+void announceCreated(const QString& title, const QString& path);
+
 /// Puts `link` on the clipboard and says so. A click on the toast copies it again.
 void deliverLink(const QString& link, const QString& title, const QImage& thumbnail = {});
 
