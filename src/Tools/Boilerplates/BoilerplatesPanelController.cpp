@@ -115,8 +115,12 @@ Task<> BoilerplatesPanelController::openInEditor()
         co_return;
     m_host.hide();
     const LaunchOutcome outcome = co_await ProjectLauncher::open(*project, OpenProjectSettings::shared()->command);
-    if (!outcome)
+    if (!outcome) {
         WorkToasts::showFailure("Couldn't open the project", outcome.error());
+        co_return;
+    }
+    if (const Result<> exit = co_await outcome->failedLater.result(); !exit)
+        WorkToasts::showFailure("Couldn't open the project", exit.error());
 }
 
 } // namespace orv

@@ -1,7 +1,6 @@
 #include "Tools/InjectMD/InjectMDPaletteView.h"
 
 #include "Core/Panels/PanelViews.h"
-#include "Tools/InjectMD/InjectionTarget.h"
 
 namespace orv {
 namespace {
@@ -46,16 +45,16 @@ View DocumentChooser(const InjectMDPaletteModel& model, const InjectMDActions& a
     });
 }
 
-View FolderList(const ProjectList& folders, const QString& fileName, const InjectMDActions& actions)
+View FolderList(const InjectMDPaletteModel& model, const QString& fileName, const InjectMDActions& actions)
 {
-    const auto badge = [fileName](const ProjectFolder& folder) {
-        const bool hasFile = InjectionTarget(folder.path, fileName).exists();
-        return hasFile ? CapsuleBadge("has " + fileName, Theme::yellow, Theme::faded(Theme::yellow, 0.22)) : View();
+    const auto badge = [&model, fileName](const ProjectFolder& folder) {
+        return CapsuleBadge("has " + fileName, Theme::yellow, Theme::faded(Theme::yellow, 0.22))
+            .visible([&model, folder] { return model.holdsChosenFile(folder); });
     };
     const auto chooseFolder = [fileName, actions](const Value<bool>& isSelected) {
         return PaletteRow(isSelected, actions.onChooseFolder, ChooseFolderRow(fileName, isSelected));
     };
-    return ProjectRows{.onSelect = actions.onSelect, .badge = badge, .leadingRow = chooseFolder}.view(folders);
+    return ProjectRows{.onSelect = actions.onSelect, .badge = badge, .leadingRow = chooseFolder}.view(model.folders);
 }
 
 View ChooserCard(const InjectMDPaletteModel& model, const InjectMDActions& actions)
@@ -72,7 +71,7 @@ View FoldersCard(const InjectMDPaletteModel& model, const QString& fileName, con
         return QStringList{"↑↓ navigate", "↩ inject here", model.hasSeveralDocuments() ? "esc back" : "esc close"};
     };
     return PanelCard(PaletteHeader(Artwork("md-file").size(22, 22), query, "Filter projects…", "Inject " + fileName),
-                     FolderList(model.folders, fileName, actions),
+                     FolderList(model, fileName, actions),
                      PanelFooter(hints, Text("writes " + fileName + " into the project")));
 }
 

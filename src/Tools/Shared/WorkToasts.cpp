@@ -13,10 +13,16 @@ void showProgress(const QString& icon, const QString& title, std::chrono::millis
                                    limit);
 }
 
-void showFailure(const QString& title, const Error& error)
+void showFailure(const QString& title, const Error& error, FailureDetail detail)
 {
-    ToastController::shared().show(
-        {.icon = "xmark.octagon.fill", .iconColor = Theme::red, .title = title, .detail = error.message}, 8s);
+    const bool isParagraph = detail == FailureDetail::Paragraph;
+    ToastController::shared().show({.icon = "xmark.octagon.fill",
+                                    .iconColor = Theme::red,
+                                    .title = title,
+                                    .detail = error.message,
+                                    .detailLineLimit = isParagraph ? 3 : 1,
+                                    .detailMonospaced = !isParagraph},
+                                   8s);
 }
 
 void announceCreated(const QString& title, const QString& path)
