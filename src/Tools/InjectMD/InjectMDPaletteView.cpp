@@ -72,7 +72,7 @@ View FolderList(const ProjectList& folders, const QString& fileName, const Injec
 View ChooserCard(const InjectMDPaletteModel& model, const InjectMDActions& actions)
 {
     return PanelCard(
-        PaletteHeader(Artwork("md-file").size(22, 22), QString(), "Which file do you want to inject?", QString()),
+        PanelHeader(Artwork("md-file").size(22, 22), Text("Which file do you want to inject?").tertiary(), QString()),
         DocumentChooser(model, actions), PanelFooter(QStringList{"↑↓ navigate", "↩ choose file", "esc close"}));
 }
 
