@@ -14,8 +14,8 @@ PalettePanel::PalettePanel(const QString& title, const View& content, int corner
     : CardWindow(content, cornerRadius, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(title);
-    // Dead keys and input methods compose text only for a widget that asks for it. The panel keeps the keyboard, and a
-    // typed filter that it shows draws what is being composed.
+    // Dead keys and input methods compose text only for a widget that asks for it. The panel keeps the keyboard, and
+    // the typed filter that it shows draws what is being composed.
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocus();
 }
@@ -71,8 +71,9 @@ bool PalettePanel::event(QEvent* event)
 QVariant PalettePanel::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     const TypedFilterElement* filter = TypedFilterElement::shownIn(*this);
+    // Only a filter takes typed text: elsewhere an input method would swallow letters that are keys of the panel.
     if (!filter)
-        return CardWindow::inputMethodQuery(query);
+        return query == Qt::ImEnabled ? QVariant(false) : CardWindow::inputMethodQuery(query);
     const QVariant answer = filter->answer(query);
     if (answer.typeId() == QMetaType::QRectF)
         return answer.toRectF().translated(filter->mapTo(this, QPoint()));

@@ -39,6 +39,12 @@ void TypedFilterElement::setPlaceholderColor(const QColor& color)
         present();
 }
 
+void TypedFilterElement::setPrefix(const QString& prefix)
+{
+    if (std::exchange(m_prefix, prefix) != prefix)
+        present();
+}
+
 void TypedFilterElement::setComposes(bool composes)
 {
     if (std::exchange(m_composes, composes) == composes)
@@ -76,12 +82,18 @@ QVariant TypedFilterElement::answer(Qt::InputMethodQuery query) const
 bool TypedFilterElement::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        if (isActiveWindow())
+            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+        break;
     case QEvent::Hide:
         // The input method drops what it was composing when the panel loses the keyboard.
         if (m_composition.isActive()) {
             m_composition.clear();
             present();
         }
+        if (isActiveWindow())
+            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -102,9 +114,9 @@ void TypedFilterElement::paintContent(QPainter& painter, const QRect& rect)
 
 void TypedFilterElement::present()
 {
-    const bool isEmpty = m_query.isEmpty() && !m_composition.isActive();
-    setText(isEmpty ? m_placeholder : m_query + m_composition.text());
-    changeOptions([&](Options& options) { options.formats = m_composition.formats(static_cast<int>(m_query.size())); });
+    const bool isEmpty = showsPlaceholder();
+    setText(isEmpty ? m_placeholder : m_prefix + m_query + m_composition.text());
+    changeOptions([&](Options& options) { options.formats = m_composition.formats(queryEnd()); });
     changeLook([&](Look& look) { look.foreground = isEmpty ? m_placeholderColor : Theme::primary; });
     update();
     if (isActiveWindow())
@@ -113,8 +125,7 @@ void TypedFilterElement::present()
 
 QRectF TypedFilterElement::caret() const
 {
-    const bool isEmpty = m_query.isEmpty() && !m_composition.isActive();
-    return caretRect(isEmpty ? 0 : m_query.size() + m_composition.caret());
+    return caretRect(showsPlaceholder() ? 0 : queryEnd() + m_composition.caret());
 }
 
 TypedFilter::TypedFilter(const Value<QString>& query, const Value<QString>& placeholder)

@@ -18,6 +18,8 @@ public:
     void setQuery(const QString& query);
     void setPlaceholder(const QString& placeholder);
     void setPlaceholderColor(const QColor& color);
+    /// Shown before the query once something is typed or composed, such as "Filter: ".
+    void setPrefix(const QString& prefix);
     /// Whether an input method may compose here. While it may not, keys reach the palette just as they are pressed.
     void setComposes(bool composes);
     [[nodiscard]] bool composes() const { return m_composes; }
@@ -36,9 +38,13 @@ private:
     /// Shows the query, the composition and the placeholder as they are now, and tells the input method of the caret.
     void present();
     [[nodiscard]] QRectF caret() const;
+    [[nodiscard]] bool showsPlaceholder() const { return m_query.isEmpty() && !m_composition.isActive(); }
+    /// Where the query ends in the text shown.
+    [[nodiscard]] int queryEnd() const { return static_cast<int>(m_prefix.size() + m_query.size()); }
 
     QString m_query;
     QString m_placeholder;
+    QString m_prefix;
     QColor m_placeholderColor = Theme::tertiary;
     bool m_composes = true;
     Composition m_composition;
@@ -51,6 +57,10 @@ struct TypedFilter : ViewOf<TypedFilter, TypedFilterElement> {
     TypedFilter placeholderColor(const Value<QColor>& color) const
     {
         return follow(color, [](TypedFilterElement& e, const QColor& now) { e.setPlaceholderColor(now); });
+    }
+    TypedFilter prefix(const QString& prefix) const
+    {
+        return with([&](TypedFilterElement& e) { e.setPrefix(prefix); });
     }
     TypedFilter composing(const Value<bool>& composes) const
     {
