@@ -109,6 +109,11 @@ TEST_F(ServiceScene, FileDrop)
     shoot("uploading", "Uploading…");
     server.release();
     shoot("done", "Copy Link");
+    app.click("Copy Link");
+    app.find("Copied!");
+    // The toast's countdown never rests, and the moment is short: take it once the label has sprung in.
+    QTest::qWait(1000);
+    capture("file-drop-copied", Moment::Now);
 }
 
 TEST_F(ServiceScene, Usage)

@@ -51,6 +51,15 @@ View EmptyMessage(const Value<QString>& text)
     return Text(text).secondary().wrapping().centered().padding(24, 0).fill();
 }
 
+Text NoToolsMatch(const Value<QString>& query)
+{
+    return Text(query.map([](const QString& typed) { return "No tools match “" + typed + "”"; }))
+        .style(TextStyle::Callout)
+        .secondary()
+        .lineLimit(3)
+        .centered();
+}
+
 Row PaletteRow(const Value<bool>& isSelected, Action onClick, const Views& cells)
 {
     return Row(cells)

@@ -6,17 +6,6 @@
 namespace orv {
 namespace {
 
-View Badge(const QString& text, const QColor& color, const Value<QColor>& background)
-{
-    return Text(text)
-        .style(TextStyle::Caption2)
-        .semibold()
-        .color(color)
-        .padding(5, 1)
-        .radius(capsule)
-        .background(background);
-}
-
 /// A wash of the accent colour; of white on the selected row, where that would not show.
 Value<QColor> tint(const Value<bool>& isSelected)
 {
@@ -29,7 +18,7 @@ Views DocumentChoiceRow(const MDDocument& document, bool isDefault, const Value<
     return {
         Artwork("md-file").size(24, 24).margin(3),
         Text(document.fileName).medium().monospaced(),
-        isDefault ? Badge("default", Theme::accent, tint(isSelected)) : View(),
+        isDefault ? CapsuleBadge("default", Theme::accent, tint(isSelected)) : View(),
     };
 }
 
@@ -61,7 +50,7 @@ View FolderList(const ProjectList& folders, const QString& fileName, const Injec
 {
     const auto badge = [fileName](const ProjectFolder& folder) {
         const bool hasFile = InjectionTarget(folder.path, fileName).exists();
-        return hasFile ? Badge("has " + fileName, Theme::yellow, Theme::faded(Theme::yellow, 0.22)) : View();
+        return hasFile ? CapsuleBadge("has " + fileName, Theme::yellow, Theme::faded(Theme::yellow, 0.22)) : View();
     };
     const auto chooseFolder = [fileName, actions](const Value<bool>& isSelected) {
         return PaletteRow(isSelected, actions.onChooseFolder, ChooseFolderRow(fileName, isSelected));

@@ -23,13 +23,9 @@ View ChooserTile(const Column& lines, const Value<bool>& isLastUsed, const Value
 {
     // A tile without the badge keeps its room, so that all are equally high.
     const Text badge =
-        Text(isLastUsed.map([](bool on) { return QString(on ? "last used" : " "); }))
-            .style(TextStyle::Caption2)
-            .semibold()
-            .color(Theme::blue)
-            .padding(6, 2)
-            .background(isLastUsed.map([](bool on) { return Theme::faded(Theme::accent, on ? 0.25 : 0); }))
-            .radius(capsule);
+        CapsuleBadge(isLastUsed.map([](bool on) { return QString(on ? "last used" : " "); }), Theme::blue,
+                     isLastUsed.map([](bool on) { return Theme::faded(Theme::accent, on ? 0.25 : 0); }))
+            .padding(6, 2);
     return FloatingGlass(lines.add(badge).spacing(10).centered(), 16)
         .selected(isSelected)
         .fillWidth()

@@ -14,6 +14,9 @@ void showProgress(const QString& icon, const QString& title, std::chrono::millis
 
 void showFailure(const QString& title, const Error& error);
 
+/// Says that `path` was written or made; a click on the toast shows it in the file manager.
+void announceCreated(const QString& title, const QString& path);
+
 /// Puts `link` on the clipboard and says so. A click on the toast copies it again.
 void deliverLink(const QString& link, const QString& title, const QImage& thumbnail = {});
 

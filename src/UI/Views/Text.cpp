@@ -224,4 +224,15 @@ Text::Text(const Value<QString>& text, TextElement* element)
     follow(text, [](TextElement& shown, const QString& now) { shown.setText(now); });
 }
 
+Text CapsuleBadge(const Value<QString>& text, const Value<QColor>& color, const Value<QColor>& background)
+{
+    return Text(text)
+        .style(TextStyle::Caption2)
+        .semibold()
+        .color(color)
+        .padding(5, 1)
+        .radius(capsule)
+        .background(background);
+}
+
 } // namespace orv

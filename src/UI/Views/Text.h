@@ -89,4 +89,7 @@ private:
 /// Text that can be selected with the pointer and copied.
 Text SelectableText(const Value<QString>& text);
 
+/// A word or two in small bold type on a capsule, such as "default" or "built-in".
+Text CapsuleBadge(const Value<QString>& text, const Value<QColor>& color, const Value<QColor>& background);
+
 } // namespace orv
