@@ -23,8 +23,11 @@ public:
     void setMovable(bool movable) { m_isMovable = movable; }
     void setToolPanel(bool isToolPanel) { m_isToolPanel = isToolPanel; }
 
-    /// Sees each key press before the focused control does, and returns true to keep it.
+    /// Sees each key press before the focused control does, and returns true to keep it. Text that an input method
+    /// commits comes as a press of no key with that text.
     std::function<bool(const QKeyEvent&)> onKey;
+
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 Q_SIGNALS:
     void lostFocus();

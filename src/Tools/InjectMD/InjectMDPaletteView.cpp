@@ -60,7 +60,7 @@ View FolderList(const InjectMDPaletteModel& model, const QString& fileName, cons
 View ChooserCard(const InjectMDPaletteModel& model, const InjectMDActions& actions)
 {
     return PanelCard(
-        PaletteHeader(Artwork("md-file").size(22, 22), QString(), "Which file do you want to inject?", QString()),
+        PanelHeader(Artwork("md-file").size(22, 22), Text("Which file do you want to inject?").tertiary(), QString()),
         DocumentChooser(model, actions), PanelFooter(QStringList{"↑↓ navigate", "↩ choose file", "esc close"}));
 }
 

@@ -6,8 +6,12 @@ namespace orv {
 
 View ChooserQuestion(const Value<QString>& text)
 {
-    return FloatingGlass(Text(text).style(TextStyle::Callout).medium().color(Theme::white(0.9)), capsule)
-        .padding(14, 7);
+    return ChooserQuestion(Text(text).color(Theme::white(0.9)));
+}
+
+View ChooserQuestion(const View& content)
+{
+    return FloatingGlass(content.style(TextStyle::Callout).medium(), capsule).padding(14, 7);
 }
 
 View ChooserHints(const QString& text)
