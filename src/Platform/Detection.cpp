@@ -52,7 +52,7 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
     } else {
         const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
         keys = remote;
-        desktop.keyboard = std::make_unique<PortalKeyboard>(remote, *desktop.clipboard, *windows);
+        desktop.keyboard = std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows);
     }
 
     const auto screenshots = std::make_shared<Screenshots>(bus);
