@@ -63,7 +63,7 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
         const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
         keys = remote;
         desktop.keyboard =
-            throughInputMethods(std::make_unique<PortalKeyboard>(remote, *desktop.clipboard, *windows), bus);
+            throughInputMethods(std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows), bus);
     }
 
     const auto screenshots = std::make_shared<Screenshots>(bus);

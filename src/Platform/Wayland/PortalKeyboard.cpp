@@ -10,11 +10,24 @@ namespace {
 /// Each key is two calls through the portal, during which a move of the focus cannot be seen.
 constexpr size_t longestTypedText = 500;
 
+/// Xwayland numbers the compositor's keys as XKB does, from 8 upwards.
+constexpr int firstXKeyCode = 8;
+
+std::vector<KeyCodeStroke> kernelCodesOf(const std::vector<x11::LayoutKey>& keys)
+{
+    const auto kernelCode = [](quint8 code) { return code == 0 ? 0 : code - firstXKeyCode; };
+    std::vector<KeyCodeStroke> strokes;
+    for (const x11::LayoutKey key : keys)
+        strokes.push_back({kernelCode(key.code), kernelCode(key.modifier)});
+    return strokes;
+}
+
 } // namespace
 
-PortalKeyboard::PortalKeyboard(std::shared_ptr<RemoteDesktop> remote, Clipboard& clipboard,
-                               const XwaylandWindowSystem& windows)
+PortalKeyboard::PortalKeyboard(std::shared_ptr<RemoteDesktop> remote, std::shared_ptr<SessionBus> bus,
+                               Clipboard& clipboard, const XwaylandWindowSystem& windows)
     : m_remote(std::move(remote))
+    , m_layouts(std::move(bus))
     , m_clipboard(clipboard)
     , m_windows(windows)
 {
@@ -43,11 +56,14 @@ Task<Result<>> PortalKeyboard::type(QString text)
 
     const bool replacesSelection = std::exchange(m_hasCopiedSelection, false);
 
-    // Xwayland has a copy of the compositor's layout, and learnt its state while Orv's panel had the focus.
-    const auto lookUp = [keys = *strokes] { return x11::layoutTypesPlainly(keys); };
-    const bool isPlain = co_await inBackground(lookUp);
-    if (isPlain && !mayHoldModifiers && strokes->size() <= longestTypedText)
-        co_return co_await m_remote->press(*strokes);
+    // Xwayland has a copy of the compositor's keymap, and learnt which of its layouts is in force while Orv's panel had
+    // the focus. The compositor may tell that better, after a switch in another window. The portal's copy can be stale:
+    // KDE's looks symbols up in its first layout, or before it has the keymap in its default one.
+    const std::optional<unsigned> group = co_await m_layouts.current();
+    const auto lookUp = [strokes = *strokes, group] { return x11::plainKeysFor(strokes, group); };
+    const std::optional<std::vector<x11::LayoutKey>> keys = co_await inBackground(lookUp);
+    if (keys && !mayHoldModifiers && strokes->size() <= longestTypedText)
+        co_return co_await m_remote->press(kernelCodesOf(*keys));
 
     // Terminals paste the primary selection, so the text has to be that too. An editor then lets go of what is selected
     // in it, and would paste beside it.
