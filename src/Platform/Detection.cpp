@@ -8,6 +8,7 @@
 #include "Platform/Freedesktop/SecretServiceKeyring.h"
 #include "Platform/InputMethodGuard.h"
 #include "Platform/ThreadedKeyboard.h"
+#include "Platform/Wayland/CompositorKeyboard.h"
 #include "Platform/Wayland/DataControlClipboard.h"
 #include "Platform/Wayland/PortalKeyboard.h"
 #include "Platform/Wayland/PortalScreenCapture.h"
@@ -58,7 +59,8 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
     std::shared_ptr<Consent> keys;
     if (hasVirtualKeyboard) {
         keys = std::make_shared<StandingConsent>();
-        desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(wayland::pressKeys), bus);
+        desktop.keyboard =
+            throughInputMethods(std::make_unique<CompositorKeyboard>(wayland::pressKeys, *desktop.clipboard), bus);
     } else {
         const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
         keys = remote;
