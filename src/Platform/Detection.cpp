@@ -3,10 +3,8 @@
 #include "Platform/Freedesktop/BusAddress.h"
 #include "Platform/Freedesktop/DesktopTray.h"
 #include "Platform/Freedesktop/DesktopWorkspace.h"
-#include "Platform/Freedesktop/Fcitx5InputMethod.h"
 #include "Platform/Freedesktop/GioNetworkMonitor.h"
 #include "Platform/Freedesktop/SecretServiceKeyring.h"
-#include "Platform/InputMethodGuard.h"
 #include "Platform/ThreadedKeyboard.h"
 #include "Platform/Wayland/CompositorKeyboard.h"
 #include "Platform/Wayland/DataControlClipboard.h"
@@ -27,20 +25,12 @@
 namespace orv {
 namespace {
 
-/// Keys pass through whichever input method runs, on X11 and on Wayland alike.
-std::unique_ptr<Keyboard> throughInputMethods(std::unique_ptr<Keyboard> keyboard,
-                                              const std::shared_ptr<SessionBus>& bus)
-{
-    InputMethodGuard::Methods methods{std::make_shared<Fcitx5InputMethod>(bus)};
-    return std::make_unique<InputMethodGuard>(std::move(keyboard), std::move(methods));
-}
-
-void addX11Services(Desktop& desktop, const std::shared_ptr<SessionBus>& bus)
+void addX11Services(Desktop& desktop)
 {
     desktop.windows = std::make_unique<X11WindowSystem>();
     desktop.clipboard = std::make_unique<X11Clipboard>();
     desktop.shortcuts = std::make_unique<X11Shortcuts>();
-    desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus);
+    desktop.keyboard = std::make_unique<ThreadedKeyboard>(x11::pressKeys);
     desktop.capture = std::make_unique<X11ScreenCapture>();
     desktop.permissions = std::make_unique<X11Permissions>();
 }
@@ -59,13 +49,11 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
     std::shared_ptr<Consent> keys;
     if (hasVirtualKeyboard) {
         keys = std::make_shared<StandingConsent>();
-        desktop.keyboard =
-            throughInputMethods(std::make_unique<CompositorKeyboard>(wayland::pressKeys, *desktop.clipboard), bus);
+        desktop.keyboard = std::make_unique<CompositorKeyboard>(wayland::pressKeys, *desktop.clipboard);
     } else {
         const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
         keys = remote;
-        desktop.keyboard =
-            throughInputMethods(std::make_unique<PortalKeyboard>(remote, *desktop.clipboard, *windows), bus);
+        desktop.keyboard = std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows);
     }
 
     const auto screenshots = std::make_shared<Screenshots>(bus);
@@ -93,7 +81,7 @@ Desktop Desktop::detect()
     if (compositor)
         addWaylandServices(desktop, std::move(compositor), bus);
     else
-        addX11Services(desktop, bus);
+        addX11Services(desktop);
     return desktop;
 }
 

@@ -182,16 +182,28 @@ bool canPressKeys()
     return hasXTest(Connection::ofQt());
 }
 
-bool layoutTypesPlainly(const Keystrokes& strokes)
+std::optional<std::vector<LayoutKey>> plainKeysFor(const Keystrokes& strokes, std::optional<unsigned> group)
 {
     const OwnDisplay display = openDisplay();
     if (!display)
-        return false;
-    const Keymap keymap(display.get());
-    return !keymap.hadLocks() && std::ranges::all_of(strokes, [&keymap](Keystroke stroke) {
+        return std::nullopt;
+    const Keymap keymap(display.get(), group);
+    if (keymap.hadLocks() || !keymap.hasLayout())
+        return std::nullopt;
+    std::vector<LayoutKey> keys;
+    for (const Keystroke stroke : strokes) {
         const bool isASCII = stroke.symbol <= XK_asciitilde || stroke.symbol == XK_Return || stroke.symbol == XK_Tab;
-        return isASCII && keymap.isInLayout(stroke.symbol);
-    });
+        if (!isASCII || !keymap.isInLayout(stroke.symbol))
+            return std::nullopt;
+        const Keymap::Key key = *keymap.find(stroke.symbol);
+        if (key.needsShift && stroke.modifier != 0)
+            return std::nullopt;
+        const Keysym modifier = key.needsShift ? XK_Shift_L : stroke.modifier;
+        if (modifier != 0 && !keymap.isInLayout(modifier))
+            return std::nullopt;
+        keys.push_back({key.code, modifier != 0 ? keymap.find(modifier)->code : quint8(0)});
+    }
+    return keys;
 }
 
 namespace {
