@@ -84,10 +84,13 @@ QStringList InputMethod::contexts() const
         QDBusMessage::createMethodCall("org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1", "DebugInfo"));
     if (reply.type() != QDBusMessage::ReplyMessage)
         abandon("fcitx5 did not describe its input contexts: " + reply.errorMessage());
-    static const QRegularExpression line(R"(IC \[(\w+)\] program:orv )");
+    // fcitx5 lists a context as soon as it has made it; Qt's module gives it capabilities once it has the answer.
+    static const QRegularExpression line(R"(IC \[(\w+)\] program:orv \S+ cap:(\w+) )");
     QStringList ids;
-    for (const QRegularExpressionMatch& found : line.globalMatch(reply.arguments().value(0).toString()))
-        ids.append(found.captured(1));
+    for (const QRegularExpressionMatch& found : line.globalMatch(reply.arguments().value(0).toString())) {
+        if (found.captured(2) != "0")
+            ids.append(found.captured(1));
+    }
     return ids;
 }
 

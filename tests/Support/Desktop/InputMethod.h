@@ -25,7 +25,7 @@ public:
     void toggle() { m_desktop.press("ctrl+space"); }
 
 private:
-    /// Orv's input contexts that fcitx5 knows, by their ids.
+    /// Orv's input contexts that fcitx5 knows and Orv can use, by their ids.
     [[nodiscard]] QStringList contexts() const;
 
     VirtualDesktop& m_desktop;
