@@ -29,22 +29,26 @@ TEST_F(Composing, EveryTypedFilterShowsTheCompositionWithTheCandidatesAtItsCaret
     struct Palette {
         QString title;
         QString summon;
-        QString before; ///< Keys that lead to its filter.
+        QString before; ///< Keys that lead to its filter,
+        QString placeholder; ///< and what the filter shows once they have.
         QString close;
     };
     const Palette palettes[] = {
-        {"Frequent CLIs", "ctrl+alt+Return", "", "Escape"},
-        {"Kavo History", "ctrl+alt+s", "", "Escape"},
-        {"Open Project", "ctrl+alt+o", "", "Escape"},
-        {"Inject MD", "ctrl+alt+a", "Return", "Escape Escape"},
-        {"Tool Launcher", "ctrl+alt+space", "", "Escape Escape"},
+        {"Frequent CLIs", "ctrl+alt+Return", "", "", "Escape"},
+        {"Kavo History", "ctrl+alt+s", "", "", "Escape"},
+        {"Open Project", "ctrl+alt+o", "", "", "Escape"},
+        {"Inject MD", "ctrl+alt+a", "Return", "Filter projects…", "Escape Escape"},
+        {"Tool Launcher", "ctrl+alt+space", "", "", "Escape Escape"},
     };
     app.start();
     for (const Palette& palette : palettes) {
         SCOPED_TRACE(palette.title.toStdString());
         open(palette.summon, palette.title);
-        if (!palette.before.isEmpty())
+        if (!palette.before.isEmpty()) {
             desktop.press(palette.before);
+            // Until the filter shows, the stage before it takes the letters as they are.
+            ASSERT_TRUE(app.sees(Named(palette.placeholder).exactly().in(palette.title)));
+        }
         desktop.type("nihao");
 
         const QRect composed = app.find(Named("ni hao").exactly().in(palette.title)).area;
