@@ -5,8 +5,30 @@
 
 #include <csignal>
 
+#include <linux/input-event-codes.h>
+
 namespace orv {
 namespace {
+
+QImage screenshotOf(VirtualDesktop& desktop, const QRect& area)
+{
+    return QImage::fromData(desktop.run(
+        {"grim", "-g", QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), "-"}));
+}
+
+/// Where the tray icon's violet edge is, which nothing else in a bar has.
+std::optional<QPoint> iconIn(VirtualDesktop& desktop, const QRect& bar)
+{
+    const QImage tray = screenshotOf(desktop, bar);
+    for (int y = 0; y < tray.height(); ++y) {
+        for (int x = 0; x < tray.width(); ++x) {
+            const QColor colour = tray.pixelColor(x, y);
+            if (colour.blue() > 200 && colour.red() > 120)
+                return bar.topLeft() + QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
 
 class SwayServices : public testing::Test {
 protected:
@@ -99,19 +121,35 @@ TEST(SwayBar, ShowsTheTrayIcon)
                               "org.kde.StatusNotifierWatcher",
                               "RegisteredStatusNotifierItems"};
     EXPECT_TRUE(eventually([&] { return desktop.run(watcher).contains("/StatusNotifierItem"); }, patience));
-    // The icon's violet edge, which nothing else in the bar has.
-    const auto showsIcon = [&] {
-        const QImage tray = QImage::fromData(desktop.run({"grim", "-g", "1200,0 80x30", "-"}));
-        for (int y = 0; y < tray.height(); ++y) {
-            for (int x = 0; x < tray.width(); ++x) {
-                const QColor colour = tray.pixelColor(x, y);
-                if (colour.blue() > 200 && colour.red() > 120)
-                    return true;
-            }
-        }
-        return false;
+    EXPECT_TRUE(eventually([&] { return iconIn(desktop, QRect(1200, 0, 80, 30)).has_value(); }, patience));
+}
+
+TEST(Waybar, OpensTheMenuWindowFromTheTraysMenu)
+{
+    const std::unique_ptr<WaylandSession> session = WaylandSession::startSwayWithWaybar();
+    VirtualDesktop& desktop = session->desktop();
+    OrvApp app(desktop);
+    app.isAccessible = false;
+    app.start();
+
+    std::optional<QPoint> icon;
+    ASSERT_TRUE(eventually([&] { return (icon = iconIn(desktop, QRect(1100, 0, 180, 30))).has_value(); }, patience));
+    const QRect menuArea(icon->x() - 300, 0, 300, 100);
+    // The menu's one row, white where the bar is dark.
+    const auto row = [&]() -> std::optional<QPoint> {
+        const QImage picture = screenshotOf(desktop, menuArea);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y).lightness() > 240)
+                    return menuArea.topLeft() + QPoint(x + 20, y + 10);
+        return std::nullopt;
     };
-    EXPECT_TRUE(eventually(showsIcon, patience));
+    EXPECT_FALSE(desktop.window("Orv Menu"));
+    session->pointAndClick(*icon, BTN_RIGHT);
+    std::optional<QPoint> openOrv;
+    ASSERT_TRUE(eventually([&] { return (openOrv = row()).has_value(); }, patience)) << "No menu opened.";
+    session->pointAndClick(*openOrv, BTN_LEFT);
+    desktop.waitForWindow("Orv Menu");
 }
 
 } // namespace

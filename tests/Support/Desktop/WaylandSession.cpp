@@ -89,6 +89,11 @@ void WaylandSession::press(const QString& combinations)
     }
 }
 
+void WaylandSession::pointAndClick(const QPoint&, quint32)
+{
+    abandon("This desktop's pointer cannot be driven.");
+}
+
 void WaylandSession::useLayout(const QString&, bool)
 {
     abandon("This desktop's keyboard keeps its layout.");
