@@ -70,10 +70,8 @@ TEST_F(CompositorKeyboardTest, PastesATextWithACharacterBeyondSixteenBitsWholeAn
 TEST_F(CompositorKeyboardTest, TypesOverTheSelectionThatItReplaces)
 {
     ASSERT_TRUE(await(keyboard.press(Keyboard::Command::Copy)));
-    ASSERT_TRUE(await(keyboard.press(Keyboard::Command::Control)));
     ASSERT_TRUE(await(keyboard.type("I have a cat 🐈")));
-    const Keystrokes expected{
-        {XKB_KEY_Insert, XKB_KEY_Control_L}, {XKB_KEY_Control_L}, {XKB_KEY_space}, {XKB_KEY_BackSpace}, paste()[0]};
+    const Keystrokes expected{{XKB_KEY_Insert, XKB_KEY_Control_L}, {XKB_KEY_space}, {XKB_KEY_BackSpace}, paste()[0]};
     EXPECT_EQ(named(pressed), named(expected));
 
     // Only the next text replaces it.
