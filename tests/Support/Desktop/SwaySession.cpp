@@ -66,22 +66,19 @@ public:
         desktop().run({"swaymsg", "bindsym Ctrl+Alt+" + key + " exec " + pressCommand(id)});
     }
 
-    void pointAndClick(const QPoint& at, quint32 button) override
+    void pointAt(const QPoint& at) override
     {
-        if (!m_pointer) {
-            const auto seat = m_compositor->bind<wl_seat>(wl_seat_interface, 1);
-            const auto manager =
-                m_compositor->bind<zwlr_virtual_pointer_manager_v1>(zwlr_virtual_pointer_manager_v1_interface, 1);
-            m_pointer.reset(zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager.get(), seat.get()));
-        }
-        zwlr_virtual_pointer_v1_motion_absolute(m_pointer.get(), 0, at.x(), at.y(), screenSize.width(),
-                                                screenSize.height());
-        zwlr_virtual_pointer_v1_frame(m_pointer.get());
-        if (!m_compositor->roundTrip()) // So that the window under it learns of the pointer before its button.
+        zwlr_virtual_pointer_v1_motion_absolute(pointer(), 0, at.x(), at.y(), screenSize.width(), screenSize.height());
+        zwlr_virtual_pointer_v1_frame(pointer());
+        if (!m_compositor->roundTrip())
             abandon("sway took no pointer.");
+    }
+
+    void clickButton(quint32 button) override
+    {
         for (const quint32 state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
-            zwlr_virtual_pointer_v1_button(m_pointer.get(), 0, button, state);
-            zwlr_virtual_pointer_v1_frame(m_pointer.get());
+            zwlr_virtual_pointer_v1_button(pointer(), 0, button, state);
+            zwlr_virtual_pointer_v1_frame(pointer());
         }
         if (!m_compositor->roundTrip())
             abandon("sway took no clicks.");
@@ -113,6 +110,18 @@ private:
         m_keyboard.reset(zwp_virtual_keyboard_manager_v1_create_keyboard(manager.get(), seat.get()));
         loadKeymap(keymapOf("us"));
         press("shift");
+    }
+
+    /// Made at its first use. Programs learn of it only after a while, and miss what it does until then.
+    zwlr_virtual_pointer_v1* pointer()
+    {
+        if (!m_pointer) {
+            const auto seat = m_compositor->bind<wl_seat>(wl_seat_interface, 1);
+            const auto manager =
+                m_compositor->bind<zwlr_virtual_pointer_manager_v1>(zwlr_virtual_pointer_manager_v1_interface, 1);
+            m_pointer.reset(zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager.get(), seat.get()));
+        }
+        return m_pointer.get();
     }
 
     void loadKeymap(const QByteArray& text)
@@ -164,7 +173,9 @@ std::unique_ptr<WaylandSession> WaylandSession::startSwayWithWaybar()
                                      "tray": {"icon-size": 22, "spacing": 4}})");
         writeFile(style,
                   "* { font-family: sans-serif; font-size: 13px; }\n"
-                  "window#waybar { background: #202020; color: #ffffff; }\n");
+                  "window#waybar { background: #202020; color: #ffffff; }\n"
+                  "menuitem:hover { background: "
+                      + hoveredColour.name().toUtf8() + "; }\n");
         return QString("exec waybar --config %1 --style %2\n").arg(configuration, style).toUtf8();
     });
 }

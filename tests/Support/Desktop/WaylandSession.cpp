@@ -89,7 +89,12 @@ void WaylandSession::press(const QString& combinations)
     }
 }
 
-void WaylandSession::pointAndClick(const QPoint&, quint32)
+void WaylandSession::pointAt(const QPoint&)
+{
+    abandon("This desktop's pointer cannot be driven.");
+}
+
+void WaylandSession::clickButton(quint32)
 {
     abandon("This desktop's pointer cannot be driven.");
 }
