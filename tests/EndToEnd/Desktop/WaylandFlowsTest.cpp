@@ -28,6 +28,12 @@ struct WaylandFlows : testing::TestWithParam<Compositor> {
         app.environment.insert(server.settings());
         app.isAccessible = false;
         app.start();
+        // Where the desktop can remember the consent for the keyboard, Orv asks for it at each start until it has it.
+        // The user closes that, and agrees when Orv first types.
+        if (session->remembersKeyboardConsent()) {
+            waitUntil("Orv asks for the keyboard", shows("Welcome"));
+            desktop.closeWindow("Welcome");
+        }
         session->bindHotKey(key, id);
         // Not every desktop tells when a new binding is in force.
         waitUntil("the hot key works", [&] {

@@ -16,6 +16,9 @@ public:
     GnomeSession()
     {
         start("GNOME", startShell);
+        // Such as "GNOME Shell 48.7".
+        m_version =
+            QString::fromUtf8(desktop().run({"gnome-shell", "--version"})).section(' ', 2).section('.', 0, 0).toInt();
         m_input = QDBusReply<QDBusObjectPath>(call("/org/gnome/Mutter/RemoteDesktop", remoteDesktop, "CreateSession"))
                       .value()
                       .path();
@@ -52,11 +55,21 @@ public:
 
     bool allowKeyboardIfAsked() override
     {
-        const QPoint allowSwitch(820, 340);
-        const QPoint shareButton(812, 289);
-        if (!clickIfShown(QColor("#90b7e7"), shareButton, allowSwitch))
+        // Its switch that allows the keyboard, and its Share button while that is off, by the shell's major version.
+        struct Dialog {
+            QPoint allowSwitch;
+            QPoint shareButton;
+            QColor shareWhileOff;
+        };
+        static const QMap<int, Dialog> dialogs{{43, {{820, 340}, {812, 289}, QColor("#90b7e7")}},
+                                               {48, {{885, 322}, {921, 188}, QColor("#97bfef")}}};
+        if (!dialogs.contains(m_version))
+            abandon(QString("The dialog of GNOME Shell %1 is not known here.").arg(m_version));
+        const Dialog& dialog = dialogs[m_version];
+        if (!clickIfShown(dialog.shareWhileOff, dialog.shareButton, dialog.allowSwitch))
             return false;
-        waitUntil("Share is enabled", [&] { return clickIfShown(QColor("#3584e4"), shareButton, shareButton); });
+        waitUntil("Share is enabled",
+                  [&] { return clickIfShown(QColor("#3584e4"), dialog.shareButton, dialog.shareButton); });
         return true;
     }
 
@@ -108,7 +121,11 @@ private:
         Process& shell =
             desktop.start({"gnome-shell", "--headless", "--wayland", "--wayland-display", "wayland-0",
                            "--virtual-monitor", QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
-        waitUntil("GNOME Shell has started", [&] { return shell.errors().contains("GNOME Shell started"); });
+        waitUntil("GNOME Shell has started", [&] {
+            if (!shell.isRunning())
+                abandon("GNOME Shell stopped: " + shell.errors().right(2000));
+            return shell.errors().contains("GNOME Shell started");
+        });
 
         const QDir runtime(desktop.sandbox().path("run"));
         const QString authority =
@@ -140,6 +157,7 @@ private:
     void setKey(quint32 code, bool isDown) override { callInput("NotifyKeyboardKeycode", {code, isDown}); }
 
     QString m_input;
+    int m_version = 0;
     bool m_isCapsLocked = false;
 };
 

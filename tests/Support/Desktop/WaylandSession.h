@@ -34,6 +34,9 @@ public:
     void allowKeyboard();
     /// Agrees if the desktop's dialog is up, and says whether it was.
     virtual bool allowKeyboardIfAsked() { return false; }
+    /// Whether the desktop's portal can remember the user's consent for the keyboard, for which Orv then asks at
+    /// start.
+    [[nodiscard]] bool remembersKeyboardConsent();
     /// Whether `allowKeyboard` has anything to wait for.
     [[nodiscard]] virtual bool asksForKeyboard() const { return false; }
     /// Agrees if the desktop's dialog is up, and says whether it was.
