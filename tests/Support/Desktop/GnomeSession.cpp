@@ -55,17 +55,7 @@ public:
 
     bool allowKeyboardIfAsked() override
     {
-        // Its switch that allows the keyboard, and its Share button while that is off, by the shell's major version.
-        struct Dialog {
-            QPoint allowSwitch;
-            QPoint shareButton;
-            QColor shareWhileOff;
-        };
-        static const QMap<int, Dialog> dialogs{{43, {{820, 340}, {812, 289}, QColor("#90b7e7")}},
-                                               {48, {{885, 322}, {921, 188}, QColor("#97bfef")}}};
-        if (!dialogs.contains(m_version))
-            abandon(QString("The dialog of GNOME Shell %1 is not known here.").arg(m_version));
-        const Dialog& dialog = dialogs[m_version];
+        const Dialogs& dialog = dialogs();
         if (!clickIfShown(dialog.shareWhileOff, dialog.shareButton, dialog.allowSwitch))
             return false;
         waitUntil("Share is enabled",
@@ -73,9 +63,31 @@ public:
         return true;
     }
 
-    bool allowScreenshots() override { return clickIfShown(QColor("#303030"), QPoint(420, 300), QPoint(760, 497)); }
+    bool allowScreenshots() override
+    {
+        return clickIfShown(dialogs().screenshotsBackground, QPoint(420, 300), QPoint(760, 497));
+    }
 
 private:
+    /// What is known of the shell's dialogs, which moved and changed colour between its versions.
+    struct Dialogs {
+        QPoint allowSwitch;
+        QPoint shareButton;
+        QColor shareWhileOff;
+        QColor screenshotsBackground;
+    };
+
+    [[nodiscard]] const Dialogs& dialogs() const
+    {
+        static const QMap<int, Dialogs> known{
+            {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030")}},
+            {48, {{885, 322}, {921, 188}, QColor("#97bfef"), QColor("#36363a")}},
+        };
+        if (!known.contains(m_version))
+            abandon(QString("The dialogs of GNOME Shell %1 are not known here.").arg(m_version));
+        return *known.find(m_version);
+    }
+
     QColor colourAt(QPoint position)
     {
         desktop().sessionBus().registerService("org.gnome.Screenshot"); // One of the names that may take pictures.
