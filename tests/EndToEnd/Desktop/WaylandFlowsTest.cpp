@@ -135,7 +135,7 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
     desktop.drag({200, 450}, {500, 650}); // Clear of the compositor's pointer, which KWin puts in the picture.
 
     QImage terminal(300, 200, QImage::Format_RGB32);
-    terminal.fill(WaylandSession::terminalColour);
+    terminal.fill(session->shownTerminalColour());
     const QImage captured = QImage::fromData(server.awaitRequest("/v1/images").part("file").data);
     EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name());
     EXPECT_TRUE(comesTrue(

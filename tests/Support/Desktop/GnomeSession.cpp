@@ -65,8 +65,11 @@ public:
 
     bool allowScreenshots() override
     {
-        return clickIfShown(dialogs().screenshotsBackground, QPoint(420, 300), QPoint(760, 497));
+        return clickIfShown(dialogs().screenshotsBackground, QPoint(420, 300), dialogs().allowScreenshots);
     }
+
+    /// GNOME 48 shows the terminal's #123456 as #0d3255, in its own screenshots as in the portal's.
+    QColor shownTerminalColour() override { return colourAt(QPoint(100, 700)); }
 
 private:
     /// What is known of the shell's dialogs, which moved and changed colour between its versions.
@@ -75,13 +78,14 @@ private:
         QPoint shareButton;
         QColor shareWhileOff;
         QColor screenshotsBackground;
+        QPoint allowScreenshots;
     };
 
     [[nodiscard]] const Dialogs& dialogs() const
     {
         static const QMap<int, Dialogs> known{
-            {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030")}},
-            {48, {{885, 322}, {921, 188}, QColor("#97bfef"), QColor("#36363a")}},
+            {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030"), {760, 497}}},
+            {48, {{885, 322}, {921, 188}, QColor("#97bfef"), QColor("#36363a"), {745, 482}}},
         };
         if (!known.contains(m_version))
             abandon(QString("The dialogs of GNOME Shell %1 are not known here.").arg(m_version));
