@@ -58,8 +58,11 @@ public:
         const Dialogs& dialog = dialogs();
         if (!clickIfShown(dialog.shareWhileOff, dialog.shareButton, dialog.allowSwitch))
             return false;
-        waitUntil("Share is enabled",
-                  [&] { return clickIfShown(QColor("#3584e4"), dialog.shareButton, dialog.shareButton); });
+        // A click that the shell took late may have come with a second one, which turned the switch off again.
+        waitUntil("Share is enabled", [&] {
+            clickIfShown(dialog.shareWhileOff, dialog.shareButton, dialog.allowSwitch);
+            return clickIfShown(QColor("#3584e4"), dialog.shareButton, dialog.shareButton);
+        });
         return true;
     }
 
