@@ -1,8 +1,7 @@
 #include "Platform/Wayland/PortalKeyboard.h"
 
+#include "Platform/Pasting.h"
 #include "Platform/X11/Typist.h"
-
-#include <xkbcommon/xkbcommon-keysyms.h>
 
 namespace orv {
 namespace {
@@ -65,15 +64,8 @@ Task<Result<>> PortalKeyboard::type(QString text)
     if (keys && !mayHoldModifiers && strokes->size() <= longestTypedText)
         co_return co_await m_remote->press(kernelCodesOf(*keys));
 
-    // Terminals paste the primary selection, so the text has to be that too. An editor then lets go of what is selected
-    // in it, and would paste beside it.
-    if (replacesSelection) {
-        const Keystrokes overtype{{XKB_KEY_space}, {XKB_KEY_BackSpace}};
-        const Result<> removed = co_await m_remote->press(overtype);
-        if (!removed)
-            co_return removed;
-    }
-    co_return co_await paste(text);
+    co_return co_await pasteText(m_clipboard, text, replacesSelection,
+                                 [remote = m_remote](Keystrokes keys) { return remote->press(std::move(keys)); });
 }
 
 Task<Result<>> PortalKeyboard::press(Command command)
@@ -84,29 +76,6 @@ Task<Result<>> PortalKeyboard::press(Command command)
         co_return ready;
     m_hasCopiedSelection = command == Command::Copy;
     co_return co_await m_remote->press(keystrokesFor(command));
-}
-
-Task<Result<>> PortalKeyboard::paste(QString text)
-{
-    const Clipboard::Content earlier = co_await m_clipboard.snapshot();
-    m_clipboard.writeText(text);
-    m_clipboard.writeSelection(text);
-    const quint64 written = m_clipboard.changeCount();
-    co_await delay(250ms); // Clipboard managers fetch it at once; the fetch after theirs is the paste.
-
-    const Deferred<bool> fetch;
-    const QObject listener;
-    QObject::connect(&m_clipboard, &Clipboard::fetched, &listener, [fetch] { fetch.resolve(true); });
-    Result<> outcome = co_await m_remote->press(keystrokesFor(Command::Paste));
-    if (outcome) {
-        const bool wasFetched = co_await resultWithin(fetch, 3s, false);
-        if (!wasFetched)
-            co_return Error{"The focused application did not paste the text."}; // It still may, so the text stays.
-        co_await delay(200ms);
-    }
-    if (m_clipboard.changeCount() == written)
-        m_clipboard.write(earlier);
-    co_return outcome;
 }
 
 } // namespace orv

@@ -20,7 +20,6 @@ public:
 
 private:
     Task<Result<>> prepare();
-    Task<Result<>> paste(QString text);
 
     std::shared_ptr<RemoteDesktop> m_remote;
     KeyboardLayouts m_layouts;

@@ -8,9 +8,11 @@
 
 namespace orv::x11 {
 
+// The keys' actions are read too, though never sent: from 1.8.12 on, libX11 also clears the actions of a key that loses
+// its groups, and crashes where the description has none.
 Keymap::Keymap(Display* display, std::optional<unsigned> group)
     : m_display(display)
-    , m_description(XkbGetMap(display, XkbAllClientInfoMask, XkbUseCoreKbd))
+    , m_description(XkbGetMap(display, XkbAllClientInfoMask | XkbKeyActionsMask, XkbUseCoreKbd))
 {
     XkbStateRec state{};
     XkbGetState(display, XkbUseCoreKbd, &state);

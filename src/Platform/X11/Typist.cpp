@@ -206,8 +206,24 @@ std::optional<std::vector<LayoutKey>> plainKeysFor(const Keystrokes& strokes, st
     return keys;
 }
 
+namespace {
+
+/// Chromium, and so every Electron editor, takes some Unicode keysyms for the older keysym of the same low bits: U+FE50
+/// to U+FE8C (small forms, Arabic presentation forms) for dead keys, and U+FF20 (fullwidth @) for Compose.
+bool isReadAsAnotherKey(Keystroke stroke)
+{
+    constexpr Keysym unicode = 0x1000000;
+    const Keysym symbol = stroke.symbol;
+    return symbol == (unicode | XK_Multi_key)
+        || (symbol >= (unicode | XK_dead_grave) && symbol <= (unicode | XK_dead_greek));
+}
+
+} // namespace
+
 Result<> pressKeys(const Keystrokes& strokes, std::stop_token stop)
 {
+    if (std::ranges::any_of(strokes, isReadAsAnotherKey))
+        return Error{"The text holds a character that some applications read as a dead or Compose key."};
     const OwnDisplay display = openDisplay();
     if (!display)
         return Error{"The display cannot be reached."};

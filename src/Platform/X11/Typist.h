@@ -22,6 +22,7 @@ struct LayoutKey {
                                                                  std::optional<unsigned> group);
 
 /// Presses the keys in the focused window through XTEST. It blocks until they have arrived, on a connection of its own.
+/// A text with a character that an application would take for another key is refused whole.
 Result<> pressKeys(const Keystrokes& strokes, std::stop_token stop);
 
 } // namespace orv::x11
