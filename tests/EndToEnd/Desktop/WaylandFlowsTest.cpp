@@ -85,7 +85,11 @@ TEST_P(WaylandFlows, ACommandIsTypedExactlyUnderEachLayout)
     app.seed("FrequentCLIs/commands.json", QJsonDocument(QJsonArray{entry}).toJson());
     startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
     desktop.waitForWindow("Frequent CLIs");
-    session->press("Escape");
+    // On a busy machine KWin lost the Escape that was pressed as soon as the panel had the focus, and it stayed open.
+    waitUntil("Escape closes it", [&] {
+        session->press("Escape");
+        return eventually(std::not_fn(shows("Frequent CLIs")), 2s);
+    });
 
     const std::tuple<const char*, bool, QString> layouts[] = {{"de", false, "z"}, {"ru", true, "Н"}};
     bool hasAsked = false;
