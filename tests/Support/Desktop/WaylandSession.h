@@ -42,10 +42,15 @@ public:
     void allowKeyboard();
     /// Agrees if the desktop's dialog is up, and says whether it was.
     virtual bool allowKeyboardIfAsked() { return false; }
+    /// Whether the desktop's portal can remember the user's consent for the keyboard, for which Orv then asks at
+    /// start.
+    [[nodiscard]] bool remembersKeyboardConsent();
     /// Whether `allowKeyboard` has anything to wait for.
     [[nodiscard]] virtual bool asksForKeyboard() const { return false; }
     /// Agrees if the desktop's dialog is up, and says whether it was.
     virtual bool allowScreenshots() { return false; }
+    /// The colour that the screen shows for `terminalColour`: a desktop that manages colours may render it otherwise.
+    [[nodiscard]] virtual QColor shownTerminalColour() { return terminalColour; }
     /// The pictures that the desktop's screenshot portal has saved and that are still there.
     [[nodiscard]] virtual QStringList savedScreenshots();
 
