@@ -112,7 +112,7 @@ void AppDelegate::connectTools()
     connect(requests, &AppRequests::launcherWanted, this, [] { ToolLauncherController::shared().reopen(); });
     connect(requests, &AppRequests::permissionsWanted, this, [] { PermissionsWindowController::shared().show(); });
     connect(requests, &AppRequests::toolSettingsWanted, this,
-            [](const QString& id) { SettingsWindowController::shared().show(id); });
+            [](const std::optional<QString>& id) { SettingsWindowController::shared().show(id); });
 }
 
 void AppDelegate::contactService()

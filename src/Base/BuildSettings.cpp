@@ -9,6 +9,19 @@ QString BuildSetting::value() const
     return qEnvironmentVariable(name, QString::fromUtf8(builtIn));
 }
 
+std::optional<QUrl> BuildSetting::address(const QString& path) const
+{
+    QString text = value().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (!path.isEmpty())
+        text += (text.endsWith('/') ? "" : "/") + path;
+    QUrl address(text, QUrl::StrictMode);
+    if (!address.isValid() || address.isRelative())
+        return std::nullopt;
+    return address;
+}
+
 namespace BuildSettings {
 
 const BuildSetting appID{"ORV_APP_ID", ORV_APP_ID};

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 namespace orv {
 
@@ -10,6 +13,9 @@ struct BuildSetting {
     const char* builtIn;
 
     [[nodiscard]] QString value() const;
+    /// The value as an absolute web address, with `path` (such as "privacy/") below it; nothing while the setting
+    /// holds no such address.
+    [[nodiscard]] std::optional<QUrl> address(const QString& path = {}) const;
 };
 
 namespace BuildSettings {

@@ -51,8 +51,9 @@ QProcess* newProcess(int standardError)
 /// to discard its contents when its own input ends: when this object goes, or Orv does.
 class ErrorReader : public QObject {
 public:
-    explicit ErrorReader(int pipe)
-        : m_pipe(pipe)
+    ErrorReader(int pipe, QObject* parent)
+        : QObject(parent)
+        , m_pipe(pipe)
         , m_notifier(pipe, QSocketNotifier::Read)
         , m_standBy(newProcess(pipe))
     {
@@ -112,29 +113,36 @@ QProcessEnvironment environmentForOtherPrograms()
     return environment;
 }
 
-Task<Result<>> runDetached(QString program, QStringList arguments, std::chrono::milliseconds patience)
+Task<Result<DetachedExit>> runDetached(QString program, QStringList arguments, std::chrono::milliseconds patience)
 {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         co_return Error{qt_error_string()};
-    ErrorReader errors(ends[0]);
     FileDescriptor writingEnd(ends[1]);
 
-    const Deferred<Result<>> outcome;
+    // The reader goes with the process, so that what a program writes long after its start is still known at its end.
+    const Deferred<Result<DetachedExit>> answer;
+    const DetachedExit exit;
     QProcess* process = newProcess(writingEnd.get());
+    auto* errors = new ErrorReader(ends[0], process);
     process->setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::errorOccurred, &errors, [=](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            outcome.resolve(Error{QString("“%1” could not be started: %2").arg(program, process->errorString())});
+    QObject::connect(process, &QProcess::errorOccurred, errors, [=](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        const Error failure{QString("“%1” could not be started: %2").arg(program, process->errorString())};
+        exit.resolve(failure);
+        answer.resolve(failure);
     });
-    QObject::connect(process, &QProcess::finished, &errors, [outcome, &errors](int code, QProcess::ExitStatus status) {
-        outcome.resolve(outcomeOfExit(code, status, errors.text()));
+    QObject::connect(process, &QProcess::finished, errors, [=](int code, QProcess::ExitStatus status) {
+        const Result<> outcome = outcomeOfExit(code, status, errors->text());
+        exit.resolve(outcome);
+        answer.resolve(outcome ? Result<DetachedExit>(exit) : outcome.error());
     });
-    QTimer::singleShot(patience, &errors, [outcome] { outcome.resolve(Done{}); });
+    QTimer::singleShot(patience, errors, [=] { answer.resolve(exit); });
     process->start(program, arguments);
     writingEnd = FileDescriptor();
 
-    co_return co_await outcome.result();
+    co_return co_await answer.result();
 }
 
 } // namespace orv

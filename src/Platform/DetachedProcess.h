@@ -11,11 +11,15 @@ namespace orv {
 /// Orv's environment without Orv's own settings and tokens: what another program may inherit.
 QProcessEnvironment environmentForOtherPrograms();
 
+/// How a detached program ends: done when it exits with 0, else what it wrote to standard error, or else its exit code.
+/// Copies share it.
+using DetachedExit = Deferred<Result<>>;
+
 /// Starts a program that is not part of Orv: it has a session of its own, outlives Orv, and can neither block on its
 /// output nor die of it.
 ///
-/// It has succeeded when it exits with 0 or still runs after `patience`. Otherwise the error is what it wrote to
-/// standard error, or else its exit code.
-Task<Result<>> runDetached(QString program, QStringList arguments, std::chrono::milliseconds patience = 2s);
+/// It answers when the program exits, with the program's error if it failed. A program that still runs after
+/// `patience`, as a terminal does, counts as started at that moment; how it ends comes later, through the exit.
+Task<Result<DetachedExit>> runDetached(QString program, QStringList arguments, std::chrono::milliseconds patience = 2s);
 
 } // namespace orv

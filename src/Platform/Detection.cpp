@@ -6,6 +6,7 @@
 #include "Platform/Freedesktop/GioNetworkMonitor.h"
 #include "Platform/Freedesktop/SecretServiceKeyring.h"
 #include "Platform/ThreadedKeyboard.h"
+#include "Platform/Wayland/CompositorKeyboard.h"
 #include "Platform/Wayland/DataControlClipboard.h"
 #include "Platform/Wayland/PortalKeyboard.h"
 #include "Platform/Wayland/PortalScreenCapture.h"
@@ -48,11 +49,11 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
     std::shared_ptr<Consent> keys;
     if (hasVirtualKeyboard) {
         keys = std::make_shared<StandingConsent>();
-        desktop.keyboard = std::make_unique<ThreadedKeyboard>(wayland::pressKeys);
+        desktop.keyboard = std::make_unique<CompositorKeyboard>(wayland::pressKeys, *desktop.clipboard);
     } else {
         const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
         keys = remote;
-        desktop.keyboard = std::make_unique<PortalKeyboard>(remote, *desktop.clipboard, *windows);
+        desktop.keyboard = std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows);
     }
 
     const auto screenshots = std::make_shared<Screenshots>(bus);

@@ -8,9 +8,11 @@ QRect ScreenCapture::devicePixels(const QScreen& screen, const QRectF& area)
     const qreal scale = screen.devicePixelRatio();
     const auto whole = [scale](qreal length) { return static_cast<int>(length * scale + 0.001); };
     const QRect pixels((area.topLeft() * scale).toPoint(), QSize(whole(area.width()), whole(area.height())));
-    // Qt scales a screen's size but leaves its origin in device pixels.
-    const QRect bounds(QPoint(), screen.geometry().size() * scale);
-    return (pixels & bounds).translated(screen.geometry().topLeft());
+    // Qt scales a screen's size but leaves its origin in device pixels. A drag may have gone on to other screens.
+    QRect desktop;
+    for (const QScreen* each : screen.virtualSiblings())
+        desktop |= QRect(each->geometry().topLeft(), each->geometry().size() * each->devicePixelRatio());
+    return pixels.translated(screen.geometry().topLeft()) & desktop;
 }
 
 } // namespace orv

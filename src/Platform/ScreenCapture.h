@@ -18,7 +18,7 @@ public:
     virtual Task<Result<QImage>> capture(QScreen* screen, QRectF area) = 0;
 
 protected:
-    /// Where `area`, clipped to its screen, lies among the device pixels of all screens.
+    /// Where `area`, clipped to the screens together, lies among their device pixels.
     static QRect devicePixels(const QScreen& screen, const QRectF& area);
 };
 

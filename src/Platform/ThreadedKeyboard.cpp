@@ -32,6 +32,11 @@ Task<Result<>> ThreadedKeyboard::press(Command command)
     return send(keystrokesFor(command));
 }
 
+Task<Result<>> ThreadedKeyboard::press(Keystrokes strokes)
+{
+    return send(std::move(strokes));
+}
+
 Task<Result<>> ThreadedKeyboard::send(Result<Keystrokes> strokes)
 {
     if (!strokes)

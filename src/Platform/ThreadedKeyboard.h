@@ -19,6 +19,7 @@ public:
 
     Task<Result<>> type(QString text) override;
     Task<Result<>> press(Command command) override;
+    Task<Result<>> press(Keystrokes strokes);
 
 private:
     Task<Result<>> send(Result<Keystrokes> strokes);

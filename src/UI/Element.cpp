@@ -296,6 +296,18 @@ void Element::reportFocus(bool focused)
 void Element::adopt(Element* child)
 {
     child->setParent(this);
+    // Whatever it measured where it was made, it measured in that place's type; here it inherits this one's. A label
+    // built for a button in the body font was otherwise cut short in the button's heavier one.
+    const auto forgetMeasures = [](Element& element) {
+        element.m_measured = {};
+        element.m_laidOutSize = {};
+    };
+    forgetMeasures(*child);
+    walk(*child, [&](QWidget& widget) {
+        if (auto* element = dynamic_cast<Element*>(&widget))
+            forgetMeasures(*element);
+        return true;
+    });
     // Its values are settled before it shows, so that nothing flashes or animates from a default.
     if (!m_isStale)
         child->refresh();

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(, RegionToURL,
                                          Setup{"PlainAtScale2", 2, false}, Setup{"CompositedAtScale2", 2, true}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(ImageToURL, ADragIsClippedToTheMonitorOnWhichItBegan)
+TEST_F(ImageToURL, ADragGoesOnAcrossMonitorsAndTakesTheWholeRectangle)
 {
     desktop.run({"xrandr", "--setmonitor", "left", "800/200x900/200+0+0", "screen"});
     desktop.run({"xrandr", "--setmonitor", "right", "640/160x700/160+800+200", "none"});
@@ -171,8 +171,9 @@ TEST_F(ImageToURL, ADragIsClippedToTheMonitorOnWhichItBegan)
         waitUntil("the second monitor is dimmed", [&] {
             return desktop.pixel({1400, 850}) != wallpaper.pixelColor(1400, 850);
         });
-        desktop.drag({1000, 500}, {600, 320});
-        EXPECT_EQ(receivedPicture(round), wallpaper.copy(800, 320, 200, 180));
+        // From the right monitor onto the left one, and then the other way.
+        round == 0 ? desktop.drag({1000, 500}, {600, 320}) : desktop.drag({600, 320}, {1000, 500});
+        EXPECT_EQ(receivedPicture(round), wallpaper.copy(600, 320, 400, 180));
     }
 }
 

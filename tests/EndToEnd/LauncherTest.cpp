@@ -76,6 +76,15 @@ TEST_F(Launcher, ClosesByItsHotKeyOrOnLosingTheKeyboardAndYieldsToAnOpenPanel)
     EXPECT_FALSE(desktop.window(title));
 }
 
+TEST_F(Launcher, OpensOverTheMenuWindow)
+{
+    app.start();
+    app.runAgain();
+    desktop.waitForWindow("Orv Menu");
+    open();
+    EXPECT_TRUE(app.sees(tile("Frequent CLIs")));
+}
+
 TEST_F(Launcher, AnOrderMadeByKeysSurvivesARestart)
 {
     app.start();
@@ -169,6 +178,27 @@ TEST_F(OnScreenKeyboard, EchoesKeysAndOpensWhatALitKeyStandsFor)
     app.click("Tool Launcher, Ctrl+Alt+Space");
     desktop.waitForWindow(title);
     EXPECT_FALSE(desktop.window(window));
+}
+
+TEST_F(OnScreenKeyboard, ItsSettingsKeysOpenTheToolsWindowOnTheToolLastShown)
+{
+    app.start();
+    desktop.press("ctrl+alt+t");
+    desktop.waitForWindow("Settings");
+    app.click(Named("Ask AI").exactly().in("Settings"));
+    EXPECT_TRUE(app.sees(Named("Ctrl+Alt+K").role("push button").in("Settings")));
+
+    for (const QString& key : QStringList{"Tools Settings, Ctrl+Alt+T", "Tools Settings, Ctrl+Alt+,"}) {
+        desktop.press("ctrl+alt+h");
+        app.click("Keyboard Shortcuts, Ctrl+Alt+H");
+        desktop.waitForWindow("Keyboard Shortcuts");
+        app.click(key);
+        desktop.waitForWindow("Orv");
+        EXPECT_TRUE(app.sees(Named("Ctrl+Alt+K").role("push button").in("Orv"))) << key.toStdString();
+        EXPECT_TRUE(app.doesNotSee("Select a tool"));
+        desktop.closeWindow("Orv");
+        desktop.waitForWindowToClose("Orv");
+    }
 }
 
 TEST_F(OnScreenKeyboard, AToolsHotKeyClosesItsWindowFirst)

@@ -52,6 +52,42 @@ TEST_F(OpenProject, StartsTheAgentInATerminalThatOutlivesOrv)
     desktop.waitForWindowToClose("Project");
 }
 
+TEST_F(OpenProject, StartsAnAgentThatOnlyBashrcPutsOnThePath)
+{
+    desktop.installCommand("x-terminal-emulator", R"(exec xterm -T Project -xrm '*allowTitleOps: false' "$@")");
+    writeFile(desktop.home("agents/claude"), "#!/bin/sh\necho \"$* in $PWD\" > ~/agent; read -r _\n");
+    QFile::setPermissions(desktop.home("agents/claude"), QFile::ReadOwner | QFile::ExeOwner);
+    writeFile(desktop.home(".bashrc"), "case $- in *i*) PATH=~/agents:$PATH;; esac");
+    // As some installers leave one: it never reads .bashrc.
+    writeFile(desktop.home(".bash_profile"), "PATH=" + desktop.environment.value("PATH").toUtf8());
+    app.environment.insert("SHELL", "/bin/bash");
+    app.seed(
+        "open-project.json",
+        R"({"command":"cd %path && x-terminal-emulator","copyResume":false,"autoRunAgent":true,"agentYolo":true})");
+    app.start();
+
+    open();
+    desktop.press("Return");
+    EXPECT_TRUE(app.sees("Opened it's é $(x) · claude starting"));
+    EXPECT_TRUE(comesToHold("agent", "--dangerously-skip-permissions in " + folder + '\n'));
+}
+
+TEST_F(OpenProject, ReportsACommandThatFailsAfterItWasTakenAsOpened)
+{
+    app.seed("open-project.json",
+             R"({"command":"until [ -e ~/go ]; do sleep 0.1; done; )"
+             R"(echo 'cannot open display' >&2; exit 1","copyResume":true})");
+    app.start();
+
+    open();
+    desktop.press("Return");
+    EXPECT_TRUE(app.sees("Opened it's é $(x) · resume command copied"));
+    writeFile(desktop.home("go"), "");
+    EXPECT_TRUE(app.sees("Couldn’t open it's é $(x)"));
+    EXPECT_TRUE(app.sees("cannot open display"));
+    EXPECT_TRUE(desktop.clipboard().endsWith(" && claude --resume last"));
+}
+
 TEST_F(OpenProject, AsksForTheCommandAndReportsItsFailure)
 {
     desktop.installCommand("xdg-open", R"(printf %s "$1" > ~/opened)");

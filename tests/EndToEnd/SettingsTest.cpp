@@ -40,6 +40,18 @@ TEST_F(Settings, ARecordedShortcutWorksAtOnceAndAfterARestart)
     desktop.waitForWindow("Frequent CLIs");
 }
 
+TEST_F(Settings, TheLaunchersShortcutCanBeRecordedForATool)
+{
+    app.start();
+    open("Tools");
+    startRecording("Ctrl+Alt+↩");
+    desktop.press("ctrl+alt+space");
+    EXPECT_TRUE(app.sees(Named("Ctrl+Alt+Space").role("push button").exactly()));
+    EXPECT_FALSE(desktop.window("Tool Launcher"));
+    const QJsonObject hotkeys = app.stored("settings.json")["hotkeys"].toObject();
+    EXPECT_EQ(hotkeys["frequent-clis"].toObject()["keyCode"].toInt(), 49);
+}
+
 TEST_F(Settings, ClosingTheWindowWhileRecordingBringsTheShortcutsBack)
 {
     app.start();

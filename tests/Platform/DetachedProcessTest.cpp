@@ -8,9 +8,15 @@
 namespace orv {
 namespace {
 
-Result<> run(const QString& script, std::chrono::milliseconds patience = 60s)
+Result<DetachedExit> start(const QString& script, std::chrono::milliseconds patience = 60s)
 {
     return await(runDetached("/bin/sh", {"-c", "cd; " + script}, patience));
+}
+
+Result<> run(const QString& script, std::chrono::milliseconds patience = 60s)
+{
+    const Result<DetachedExit> started = start(script, patience);
+    return started ? Result<>(Done{}) : started.error();
 }
 
 TEST(DetachedProcess, ExplainsAFailure)
@@ -27,7 +33,7 @@ TEST(DetachedProcess, ExplainsAFailure)
         EXPECT_EQ(outcome.error().message, message);
     }
 
-    const Result<> missing = await(runDetached("/no/such/shell", {}));
+    const Result<DetachedExit> missing = await(runDetached("/no/such/shell", {}));
     ASSERT_FALSE(missing);
     EXPECT_TRUE(missing.error().message.contains("/no/such/shell"));
 }
@@ -41,6 +47,28 @@ TEST(DetachedProcess, RunsOnAndMayWriteAnyAmountAfterwards)
 
     writeFile(QDir::home().filePath("go"), "");
     EXPECT_TRUE(eventually([] { return QDir::home().exists("foreground") && QDir::home().exists("daemon"); }));
+}
+
+TEST(DetachedProcess, TellsHowAProgramThatRanOnEnded)
+{
+    const std::pair<QString, Result<>> cases[] = {
+        {"until [ -e go ]; do sleep 0.05; done; echo 'cannot open display' >&2; exit 1", Error{"cannot open display"}},
+        {"until [ -e go ]; do sleep 0.05; done; echo 'only a warning' >&2", Done{}},
+    };
+    for (const auto& [script, ending] : cases) {
+        QFile::remove(QDir::home().filePath("go"));
+        const Result<DetachedExit> started = start(script, 10ms);
+        ASSERT_TRUE(started) << script.toStdString();
+        EXPECT_FALSE(started->isResolved());
+        writeFile(QDir::home().filePath("go"), "");
+        const auto said = [](const Result<>& outcome) { return outcome ? QString("done") : outcome.error().message; };
+        EXPECT_EQ(said(await(started->result())), said(ending)) << script.toStdString();
+    }
+
+    const Result<DetachedExit> quick = start("true");
+    ASSERT_TRUE(quick);
+    EXPECT_TRUE(quick->isResolved());
+    EXPECT_TRUE(await(quick->result()));
 }
 
 TEST(DetachedProcess, InheritsNothingOfOrv)

@@ -1,6 +1,7 @@
 #include "Platform/ClipboardFormats.h"
 #include "Platform/Keystrokes.h"
 #include "Platform/WindowSystem.h"
+#include "Platform/X11/Typist.h"
 #include "Support/Testing.h"
 
 namespace orv {
@@ -15,6 +16,17 @@ TEST(Keystrokes, EachCharacterIsOneStrokeAndUntypableTextIsRefusedWhole)
 
     for (const QString& text : {QString("a\x03"), QString("\x1b[A"), QString("😀").left(1)})
         EXPECT_FALSE(keystrokesFor(text));
+}
+
+TEST(X11Typing, RefusesWholeATextThatChromiumWouldReadAsOtherKeys)
+{
+    // Measured in Chromium: these came out as accents over the next letter, or started a Compose sequence.
+    for (const QString& text : {QString("git commit -m \"x﹐y\""), QString("ﹻ"), QString("ﺌ"), QString("mail＠host")}) {
+        const Result<> typed = x11::pressKeys(*keystrokesFor(text), {});
+        ASSERT_FALSE(typed) << text.toStdString();
+        EXPECT_EQ(typed.error().message,
+                  "The text holds a character that some applications read as a dead or Compose key.");
+    }
 }
 
 TEST(ClipboardFormats, TextHasOneNameAndOrdersAreNoFormats)

@@ -1,5 +1,7 @@
 #include "Screenshots/Scene.h"
 
+#include <QJsonArray>
+
 namespace orv {
 namespace {
 
@@ -32,6 +34,22 @@ TEST_F(Scene, Launcher)
     desktop.glideTo(from + QPoint(70, 50) * desktop.scale());
     capture("launcher-arranging");
     desktop.mouseUp();
+}
+
+TEST_F(Scene, LauncherSizes)
+{
+    const QStringList tools{"frequent-clis",     "uplink",       "promptify",    "quick-question", "bulk-upload",
+                            "ai-text-transform", "kavo-history", "inject-md",    "open-project",   "image-ask",
+                            "generate-image",    "boilerplates", "suggest-tool", "feedback"};
+    for (const qsizetype enabled : {14, 9, 4, 1}) {
+        app.settings["disabledTools"] = QJsonArray::fromStringList(tools.mid(enabled));
+        app.seed("settings.json", QJsonDocument(app.settings).toJson());
+        app.start();
+        desktop.press("ctrl+alt+space");
+        desktop.waitForWindow("Tool Launcher");
+        capture(QString("launcher-%1-tools").arg(enabled), "Tool Launcher");
+        app.quit();
+    }
 }
 
 TEST_F(Scene, Keyboard)

@@ -57,6 +57,22 @@ TEST_F(ServiceScene, RegionSelection)
     captureScreen("region-dragging");
 }
 
+TEST_F(ServiceScene, RegionSelectionAcrossMonitors)
+{
+    const QSize half(desktop.display().bounds().width() / 2, desktop.display().bounds().height());
+    const QString size = QString("%1/200x%2/200").arg(half.width()).arg(half.height());
+    desktop.run({"xrandr", "--setmonitor", "left", size + "+0+0", "screen"});
+    desktop.run({"xrandr", "--setmonitor", "right", size + QString("+%1+0").arg(half.width()), "none"});
+    app.seed("Uplink/settings.json", R"({"source":"liveSelection"})");
+    app.start();
+    desktop.press("ctrl+alt+u");
+    desktop.waitForWindow("Select a Region");
+    desktop.moveTo({half.width() - 300, 300});
+    desktop.mouseDown();
+    desktop.glideTo({half.width() + 300, 500});
+    captureScreen("region-across-monitors");
+}
+
 TEST_F(ServiceScene, UploadSettings)
 {
     server.answer("/v1/images", link);
@@ -109,6 +125,11 @@ TEST_F(ServiceScene, FileDrop)
     shoot("uploading", "Uploading…");
     server.release();
     shoot("done", "Copy Link");
+    app.click("Copy Link");
+    app.find("Copied!");
+    // The toast's countdown never rests, and the moment is short: take it once the label has sprung in.
+    QTest::qWait(1000);
+    capture("file-drop-copied", Moment::Now);
 }
 
 TEST_F(ServiceScene, Usage)

@@ -86,11 +86,12 @@ struct FakeKeyboard : Keyboard {
 struct FakeScreenCapture : ScreenCapture {
     std::optional<Error> failure;
 
-    Task<Result<QImage>> capture(QScreen*, QRectF area) override
+    /// As the desktop would, it leaves out what lies on no screen.
+    Task<Result<QImage>> capture(QScreen* screen, QRectF area) override
     {
         if (failure)
             co_return *failure;
-        QImage image(area.size().toSize(), QImage::Format_RGB32);
+        QImage image(screen ? devicePixels(*screen, area).size() : area.size().toSize(), QImage::Format_RGB32);
         image.fill(Qt::blue);
         co_return image;
     }

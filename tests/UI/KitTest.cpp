@@ -105,6 +105,52 @@ TEST_F(KitTest, WrappedTextPushesWhatFollowsDownAndHiddenViewsLeaveNoGap)
     window.reset();
 }
 
+TEST_F(KitTest, AButtonWhoseLabelChangesIsAsWideAsItsLongestLabelAndCutsNone)
+{
+    Published<bool> copied(false);
+    const auto labelFor = [](bool on) { return on ? Label("Copied!", "checkmark") : Label("Copy Link", "doc.on.doc"); };
+    const Button button = Button(Dynamic([&] { return copied.get(); }, labelFor)
+                                     .transition(Motion::spring(0.3, 0.6), 0.8)
+                                     .roomFor({labelFor(false), labelFor(true)})
+                                     .centered(),
+                                 {})
+                              .prominent()
+                              .minWidth(112);
+    const View after = block(10, 10);
+    show(Row{FocusRing(button, true), after}.observing(copied), {300, 60});
+    const QRect before = button.element()->geometry();
+    const auto shownText = [&] {
+        // Elements have no meta-object of their own, so findChildren would list every widget.
+        for (QWidget* child : button.element()->findChildren<QWidget*>())
+            if (auto* text = dynamic_cast<TextElement*>(child); text && text->isVisible())
+                return text;
+        return static_cast<TextElement*>(nullptr);
+    };
+    const TextElement* first = shownText();
+    ASSERT_NE(first, nullptr);
+    const int afterX = after.element()->x();
+    EXPECT_GE(first->width(), first->measure().width());
+
+    copied.set(true);
+    EXPECT_TRUE(eventually([&] {
+        const TextElement* now = shownText();
+        return now && now != first && now->width() >= now->measure().width();
+    }));
+    EXPECT_EQ(button.element()->geometry(), before);
+    EXPECT_GE(shownText()->width(), shownText()->measure().width());
+    EXPECT_EQ(after.element()->x(), afterX);
+    window.reset();
+}
+
+TEST_F(KitTest, AViewMeasuresAfreshInTheTypeOfWhereItIsPut)
+{
+    const Text text("Copied!");
+    const int regular = text.element()->measure().width();
+    const Row heavy = Row().weight(QFont::Black).fontSize(20);
+    heavy.add(text);
+    EXPECT_GT(text.element()->measure().width(), regular);
+}
+
 TEST_F(KitTest, ControlsShowTheModelsAnswerAndFollowThePagesTabOrder)
 {
     Published<QString> name;

@@ -64,7 +64,7 @@ void KeyboardWindowController::open(const QString& entryID)
     if (entryID == KeyboardShortcuts::launcherID)
         ToolLauncherController::shared().show();
     else if (entryID == KeyboardShortcuts::settingsID || entryID == KeyboardShortcuts::settingsAltID)
-        Q_EMIT AppRequests::shared().toolSettingsWanted({});
+        Q_EMIT AppRequests::shared().toolSettingsWanted(std::nullopt);
     else if (entryID == KeyboardShortcuts::keyboardID)
         show();
     else if (Tool* tool = ToolRegistry::shared().tool(entryID))

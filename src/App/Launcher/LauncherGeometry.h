@@ -49,4 +49,14 @@ constexpr int viewportHeight(int toolCount)
     return int(viewportRows(toolCount) * rowPitch) - spacing;
 }
 
+/// The card's height, fixed at each opening by the number of tools shown: a row of tiles each, room for the header, the
+/// grid's margins and the footer, and more room for the page dots where there are several pages. What the content does
+/// not take lies around the grid.
+constexpr int cardHeight(int toolCount)
+{
+    constexpr int frame = 132;
+    const int footer = toolCount > tilesPerPage ? 56 : 30;
+    return viewportRows(toolCount) * int(tileSize.height()) + frame + footer;
+}
+
 } // namespace orv::LauncherGeometry

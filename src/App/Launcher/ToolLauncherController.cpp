@@ -23,6 +23,7 @@ ToolLauncherController::ToolLauncherController(ToolRegistry& registry, const Hot
           .title = "Tool Launcher",
           .cardSize = {LauncherGeometry::cardWidth, 0},
           .cornerRadius = 18,
+          .isToolPanel = false,
           .originKey = "launcher",
           .content =
               [this, &hotkeys] {
@@ -46,7 +47,7 @@ void ToolLauncherController::show(const QString& selecting)
 {
     if (isOpen())
         return;
-    if (PalettePanel* toolPanel = PalettePanel::frontmost()) {
+    if (PalettePanel* toolPanel = PalettePanel::frontmostToolPanel()) {
         toolPanel->bringToFront();
         WindowShimmer::flash(*toolPanel);
         return;
@@ -56,6 +57,8 @@ void ToolLauncherController::show(const QString& selecting)
         return;
 
     ToastController::shared().dismiss(ToastController::Exit::AtOnce);
+    const auto shown = static_cast<int>(m_model.items().size());
+    m_host.setCardSize({LauncherGeometry::cardWidth, LauncherGeometry::cardHeight(shown)});
     m_shown.jumpTo(0);
     m_shown.animateTo(1, enterMotion);
     m_host.show();

@@ -2,6 +2,7 @@
 
 #include "App/Launcher/LauncherGeometry.h"
 #include "Core/Panels/PanelViews.h"
+#include "Core/Panels/TypedFilter.h"
 
 namespace orv {
 namespace {
@@ -10,17 +11,15 @@ using LauncherGeometry::tilesPerPage;
 
 View header(const ToolLauncherModel& model)
 {
-    const auto title = [&]() -> QString {
-        return model.isArranging() ? "Arrange your grid" : model.query().isEmpty() ? "Search tools…" : model.query();
-    };
-    const auto titleColor = [&] {
-        return model.isArranging() ? Theme::secondary : model.query().isEmpty() ? Theme::tertiary : Theme::primary;
-    };
+    // Arranging clears the query, and takes typed letters as keys of its own.
+    const auto placeholder = [&]() -> QString { return model.isArranging() ? "Arrange your grid" : "Search tools…"; };
     return Row{
         Symbol([&] { return model.isArranging() ? "square.grid.3x3.middle.filled" : "magnifyingglass"; }).color([&] {
             return model.isArranging() ? Theme::accent : Theme::secondary;
         }),
-        Text(title).color(titleColor).truncation(Qt::ElideLeft),
+        TypedFilter([&] { return model.query(); }, placeholder)
+            .placeholderColor([&] { return model.isArranging() ? Theme::secondary : Theme::tertiary; })
+            .composing([&] { return !model.isArranging(); }),
         Spacer{},
         Text("Kavo Coding Tools").style(TextStyle::Caption).tertiary(),
     }
@@ -100,11 +99,13 @@ View ToolLauncherView(const LauncherContext& context)
     return Column{
         header(model),
         Divider{},
+        Spacer{},
         Layers{
             new LauncherGrid(context),
             Text("No matching tools").secondary().visible([&] { return model.items().isEmpty(); }),
         },
         pageIndicator(model),
+        Spacer{},
         Divider{},
         footer(model),
     }

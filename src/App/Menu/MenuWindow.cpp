@@ -4,6 +4,7 @@
 #include "App/Settings/GeneralSettingsWindowController.h"
 #include "App/Usage/UsageWindowController.h"
 #include "Core/Framework/HotkeyCenter.h"
+#include "Core/Panels/PanelViews.h"
 #include "UI/Kit.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ MenuWindow::MenuWindow()
         .title = "Orv Menu",
         .cardSize = {320, 0},
         .cornerRadius = 12,
+        .isToolPanel = false,
         .content = [this] { return MenuContent(); },
         .onKey =
             [this](const QKeyEvent& event) {
@@ -74,14 +76,9 @@ View MenuWindow::toolList()
     };
     return Layers{
         Scroll(ForEach([this] { return filteredTools(); }, toolRow).spacing(2).padding(8)).maxHeight(440),
-        Text([this] { return "No tools match “" + m_query.get() + "”"; })
-            .style(TextStyle::Callout)
-            .secondary()
-            .lineLimit(3)
-            .centered()
-            .padding(16, 0)
-            .height(96)
-            .visible([this] { return filteredTools().isEmpty(); }),
+        NoToolsMatch([this] { return m_query.get(); }).padding(16, 0).height(96).visible([this] {
+            return filteredTools().isEmpty();
+        }),
     };
 }
 

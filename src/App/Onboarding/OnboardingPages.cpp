@@ -64,16 +64,15 @@ View subtitle(const QString& text)
 
 View privacyPolicyLink()
 {
-    const QString site = BuildSettings::siteURL.value().trimmed();
-    const QUrl address(site + (site.endsWith('/') ? "privacy/" : "/privacy/"), QUrl::StrictMode);
+    const std::optional<QUrl> address = BuildSettings::siteURL.address("privacy/");
 
     const auto linkHover = std::make_shared<bool>(false);
     const Text label = Text("Read the full Privacy Policy →").underlined([linkHover] { return *linkHover; });
-    return PlainButton(label, [address] { Desktop::shared().workspace->open(address); })
+    return PlainButton(label, [address] { Desktop::shared().workspace->open(address.value_or(QUrl())); })
         .style(TextStyle::Callout)
         .color(Theme::blue)
         .pointingCursor()
-        .enabled(address.isValid() && !address.isRelative())
+        .enabled(address.has_value())
         .onHover([linkHover](bool now) { *linkHover = now; });
 }
 

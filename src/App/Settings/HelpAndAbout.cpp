@@ -21,17 +21,11 @@ Six tools, each a keystroke away:
 Press Ctrl+Alt+Space for the launcher.
 )";
 
-QUrl addressIn(const BuildSetting& setting)
-{
-    return {setting.value().trimmed(), QUrl::StrictMode};
-}
-
 /// Disabled while the setting holds no address.
 Alert::Answer opening(const QString& title, const BuildSetting& setting)
 {
-    const QUrl address = addressIn(setting);
-    return {title, [address] { Desktop::shared().workspace->open(address); },
-            address.isValid() && !address.isRelative()};
+    const std::optional<QUrl> address = setting.address();
+    return {title, [address] { Desktop::shared().workspace->open(address.value_or(QUrl())); }, address.has_value()};
 }
 
 void showHelp(QWidget* owner)
@@ -48,7 +42,7 @@ void showHelp(QWidget* owner)
 
 void showAbout(QWidget* owner)
 {
-    const QString host = addressIn(BuildSettings::siteURL).host();
+    const QString host = BuildSettings::siteURL.address().value_or(QUrl()).host();
     const QString maker = BuildSettings::makerName.value();
     QStringList byline{maker.isEmpty() ? QString() : "By " + maker, host};
     byline.removeAll(QString());

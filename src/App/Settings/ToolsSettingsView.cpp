@@ -69,14 +69,9 @@ View toolList(const Published<QString>& query)
     const Column rows{
         GroupHeading("Tools").padding({7, 6, 7, 4}),
         ForEach(filteredItems, toolRow).spacing(1),
-        Text([&query] { return "No tools match “" + query.get() + "”"; })
-            .style(TextStyle::Callout)
-            .secondary()
-            .lineLimit(3)
-            .centered()
-            .fillWidth()
-            .padding(0, 12)
-            .visible([filteredItems] { return filteredItems().isEmpty(); }),
+        NoToolsMatch([&query] { return query.get(); }).fillWidth().padding(0, 12).visible([filteredItems] {
+            return filteredItems().isEmpty();
+        }),
     };
     return Layers{Scroll(rows.padding({10, 0, 10, 22})), fadeOut(0.94)}.named("Tools").focusable().onKey(
         [keys](const QKeyEvent& event) { return keys.handle(event); });

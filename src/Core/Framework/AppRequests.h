@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace orv {
 
 /// What a tool may ask of the application above it. App connects each of these to its window.
@@ -13,7 +15,8 @@ public:
 Q_SIGNALS:
     /// Reopen the launcher, on the tool that was last run from it.
     void launcherWanted();
-    void toolSettingsWanted(const QString& toolID);
+    /// Opens the Tools window on that tool's page; without an id, on the page that it showed last.
+    void toolSettingsWanted(const std::optional<QString>& toolID);
     void permissionsWanted();
 };
 

@@ -76,29 +76,37 @@ void HotkeyCenter::pauseAll()
     m_isPaused = true;
     for (const QString& toolID : bindings().keys())
         updateRegistration(toolID);
+    // The application's own combinations too, or Ctrl+Alt+Space would open the launcher instead of being recorded.
+    for (const QString& id : m_actions.keys()) {
+        if (m_claimed.remove(id))
+            m_shortcuts.unbind(id);
+    }
 }
 
 void HotkeyCenter::resumeAll()
 {
     m_isPaused = false;
+    for (const Action& action : std::as_const(m_actions))
+        claim(action.id, action.description, action.hotkey);
     for (const QString& toolID : bindings().keys())
         updateRegistration(toolID);
 }
 
 Result<> HotkeyCenter::handlePress(const QString& id)
 {
-    if (const auto action = m_actions.constFind(id); action != m_actions.cend()) {
-        action->run();
-        return Done{};
-    }
+    const auto action = m_actions.constFind(id);
     Tool* tool = m_registry.tool(id);
-    if (!tool)
+    if (action == m_actions.cend() && !tool)
         return Error{QString("Nothing has the id “%1”.").arg(id)};
-    if (!m_registry.isEnabled(id))
+    if (tool && !m_registry.isEnabled(id))
         return Error{tool->name() + " is switched off."};
     // A key that the desktop binds to this still reaches Orv while a new shortcut is being recorded.
     if (m_isPaused)
-        return Error{"The tools' shortcuts rest while a new one is being recorded."};
+        return Error{"The shortcuts rest while a new one is being recorded."};
+    if (action != m_actions.cend()) {
+        action->run();
+        return Done{};
+    }
     Q_EMIT toolPressed(tool);
     return Done{};
 }

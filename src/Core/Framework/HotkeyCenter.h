@@ -11,7 +11,7 @@ namespace orv {
 class HotkeyCenter : public Observable {
     Q_OBJECT
 public:
-    /// One of the application's own shortcuts. It is never stored, rebound or paused.
+    /// One of the application's own shortcuts. It is never stored or rebound; it rests while a shortcut is recorded.
     struct Action {
         QString id;
         QString description;
@@ -37,12 +37,12 @@ public:
 
     void setHotkey(const std::optional<Hotkey>& hotkey, const QString& toolID);
 
-    /// While paused, the tools' combinations arrive as ordinary key presses.
+    /// While paused, every combination, the tools' and the application's, arrives as an ordinary key press.
     void pauseAll();
     void resumeAll();
 
     /// Does what the shortcut of that action or tool does. It fails for an unknown id, for a disabled tool, and for
-    /// any tool while the shortcuts are paused.
+    /// anything while the shortcuts are paused.
     Result<> handlePress(const QString& id);
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "Core/Panels/PalettePanel.h"
 
+#include "Core/Panels/TypedFilter.h"
 #include "Platform/Desktop.h"
 #include "UI/Windows/Glass.h"
 
@@ -9,22 +10,37 @@
 
 namespace orv {
 
+namespace {
+
+PalettePanel* frontmostWhere(const std::function<bool(const PalettePanel&)>& counts)
+{
+    for (QWidget* window : QWidgetList{QApplication::activeWindow()} + QApplication::topLevelWidgets()) {
+        if (auto* panel = qobject_cast<PalettePanel*>(window); panel && panel->isVisible() && counts(*panel))
+            return panel;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PalettePanel::PalettePanel(const QString& title, const View& content, int cornerRadius)
     : CardWindow(content, cornerRadius, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(title);
-    // Dead keys and input methods compose text only for a widget that asks for it.
+    // Dead keys and input methods compose text only for a widget that asks for it. The panel keeps the keyboard, and
+    // the typed filter that it shows draws what is being composed.
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocus();
 }
 
 PalettePanel* PalettePanel::frontmost()
 {
-    for (QWidget* window : QWidgetList{QApplication::activeWindow()} + QApplication::topLevelWidgets()) {
-        if (auto* panel = qobject_cast<PalettePanel*>(window); panel && panel->isVisible())
-            return panel;
-    }
-    return nullptr;
+    return frontmostWhere([](const PalettePanel&) { return true; });
+}
+
+PalettePanel* PalettePanel::frontmostToolPanel()
+{
+    return frontmostWhere([](const PalettePanel& panel) { return panel.m_isToolPanel; });
 }
 
 void PalettePanel::positionOnActiveScreen()
@@ -54,13 +70,28 @@ bool PalettePanel::event(QEvent* event)
         event->ignore();
         Q_EMIT closeRequested();
         return true;
-    case QEvent::InputMethod:
-        if (const QString text = static_cast<QInputMethodEvent*>(event)->commitString(); onKey && !text.isEmpty())
+    case QEvent::InputMethod: {
+        const auto& input = *static_cast<QInputMethodEvent*>(event);
+        TypedFilterElement* filter = TypedFilterElement::shownIn(*this);
+        if (const QString text = filter ? filter->takeInput(input) : input.commitString(); onKey && !text.isEmpty())
             onKey(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, text));
         return true;
+    }
     default: break;
     }
     return CardWindow::event(event);
+}
+
+QVariant PalettePanel::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const TypedFilterElement* filter = TypedFilterElement::shownIn(*this);
+    // Only a filter takes typed text: elsewhere an input method would swallow letters that are keys of the panel.
+    if (!filter)
+        return query == Qt::ImEnabled ? QVariant(false) : CardWindow::inputMethodQuery(query);
+    const QVariant answer = filter->answer(query);
+    if (answer.typeId() == QMetaType::QRectF)
+        return answer.toRectF().translated(filter->mapTo(this, QPoint()));
+    return answer.isValid() ? answer : CardWindow::inputMethodQuery(query);
 }
 
 bool PalettePanel::eventFilter(QObject* watched, QEvent* event)

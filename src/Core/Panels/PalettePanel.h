@@ -12,6 +12,8 @@ public:
 
     /// The panel that has the keyboard, or else any that is showing.
     static PalettePanel* frontmost();
+    /// The same among tool panels, which the menu window and the launcher are not.
+    static PalettePanel* frontmostToolPanel();
 
     /// Centres it on the screen under the pointer, a little above the middle.
     void positionOnActiveScreen();
@@ -19,9 +21,13 @@ public:
     void bringToFront();
     /// Lets the user drag it by any part that is not a control.
     void setMovable(bool movable) { m_isMovable = movable; }
+    void setToolPanel(bool isToolPanel) { m_isToolPanel = isToolPanel; }
 
-    /// Sees each key press before the focused control does, and returns true to keep it.
+    /// Sees each key press before the focused control does, and returns true to keep it. Text that an input method
+    /// commits comes as a press of no key with that text.
     std::function<bool(const QKeyEvent&)> onKey;
+
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 Q_SIGNALS:
     void lostFocus();
@@ -38,6 +44,7 @@ private:
     void contentChanged() override { Q_EMIT contentMayHaveResized(); }
 
     bool m_isMovable = false;
+    bool m_isToolPanel = true;
     std::optional<QPoint> m_grabPoint;
 };
 

@@ -60,6 +60,7 @@ PalettePanel& PanelHost::panel()
     m_panel = std::make_unique<PalettePanel>(m_options.title, m_options.content(), m_options.cornerRadius);
     m_panel->onKey = m_options.onKey;
     m_panel->setMovable(m_options.isMovable || !m_options.originKey.isEmpty());
+    m_panel->setToolPanel(m_options.isToolPanel);
     connect(m_panel.get(), &PalettePanel::lostFocus, this, [this] { m_focusCheck.start(0); });
     connect(m_panel.get(), &PalettePanel::closeRequested, this,
             [this] { m_options.dismiss ? m_options.dismiss() : hide(); });

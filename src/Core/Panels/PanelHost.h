@@ -22,6 +22,8 @@ public:
         QSize cardSize;
         int cornerRadius = 16;
         bool isMovable = false;
+        /// A tool's panel is what the launcher brings forward in its own place while it is showing.
+        bool isToolPanel = true;
         /// Where the user leaves it is remembered under "<originKey>.originX" and ".originY".
         QString originKey;
         OnFocusLoss onFocusLoss = OnFocusLoss::Close;

@@ -1,5 +1,6 @@
 #include "Core/Panels/PanelViews.h"
 
+#include "Core/Panels/TypedFilter.h"
 #include "UI/Views/LazyList.h"
 
 namespace orv {
@@ -32,11 +33,7 @@ Row PaletteHeader(const Value<QString>& symbol, const Value<QString>& query, con
 Row PaletteHeader(const View& icon, const Value<QString>& query, const Value<QString>& placeholder,
                   const Value<QString>& caption)
 {
-    const Text typed =
-        Text([=] { return query().isEmpty() ? placeholder() : query(); }).truncation(Qt::ElideLeft).color([=] {
-            return query().isEmpty() ? Theme::tertiary : Theme::primary;
-        });
-    return PanelHeader(icon, typed, caption);
+    return PanelHeader(icon, TypedFilter(query, placeholder), caption);
 }
 
 Row PanelFooter(const Value<QStringList>& hints, const View& trailing)
@@ -52,6 +49,15 @@ Row PanelFooter(const Value<QStringList>& hints, const View& trailing)
 View EmptyMessage(const Value<QString>& text)
 {
     return Text(text).secondary().wrapping().centered().padding(24, 0).fill();
+}
+
+Text NoToolsMatch(const Value<QString>& query)
+{
+    return Text(query.map([](const QString& typed) { return "No tools match “" + typed + "”"; }))
+        .style(TextStyle::Callout)
+        .secondary()
+        .lineLimit(3)
+        .centered();
 }
 
 Row PaletteRow(const Value<bool>& isSelected, Action onClick, const Views& cells)

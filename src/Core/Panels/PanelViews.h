@@ -26,6 +26,9 @@ Row PanelFooter(const Value<QStringList>& hints, const View& trailing = {});
 /// A sentence in the middle of an empty body.
 View EmptyMessage(const Value<QString>& text);
 
+/// What a list of tools says when none matches what was typed.
+Text NoToolsMatch(const Value<QString>& query);
+
 /// One row of a palette, on the accent colour while it is selected.
 Row PaletteRow(const Value<bool>& isSelected, Action onClick, const Views& cells);
 

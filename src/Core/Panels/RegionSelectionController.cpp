@@ -7,6 +7,7 @@
 #include "Platform/Desktop.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace orv {
 namespace {
@@ -14,6 +15,22 @@ namespace {
 Error noDisplay()
 {
     return {"noDisplay"};
+}
+
+/// The pixels of `area` at `scale`, taken from the backdrops that it lies on; black where it lies on none.
+QImage pieced(const QRectF& area, double scale, const QList<RegionSelectionController::Backdrop>& backdrops)
+{
+    QImage picture(pixelsOf(QRectF(QPointF(), area.size()), scale).size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    for (const auto& [frame, ownScale, backdrop] : backdrops) {
+        const QRectF part = area & QRectF(frame);
+        if (part.isEmpty())
+            continue;
+        const QRect source = pixelsOf(part.translated(-frame.topLeft()), ownScale);
+        painter.drawImage(pixelsOf(part.translated(-area.topLeft()), scale), backdrop, source);
+    }
+    return picture;
 }
 
 QList<QPointer<QScreen>> currentScreens()
@@ -84,12 +101,25 @@ Task<Result<RegionSelectionController::Region>> RegionSelectionController::await
 {
     const Deferred<Result<Region>> choice;
     const FocusedWindow focusedBefore = m_windows.focusedWindow();
+    QList<Backdrop> backdrops;
+    QList<SelectionOverlayPanel*> panels;
     for (const auto& overlay : overlays) {
-        overlay->onCancel = [choice] { choice.resolve(Error::cancellation()); };
-        overlay->onSelect = [choice, panel = overlay.get()](const QRectF& area) {
-            choice.resolve(Region{panel->screen(), area, panel->backdrop()});
+        if (!overlay->backdrop().isNull())
+            backdrops.append({overlay->geometry(), overlay->devicePixelRatio(), overlay->backdrop()});
+        panels.append(overlay.get());
+    }
+    for (SelectionOverlayPanel* panel : panels) {
+        panel->onCancel = [choice] { choice.resolve(Error::cancellation()); };
+        panel->onSelect = [choice, panel, backdrops](const QRectF& area) {
+            choice.resolve(Region{panel->screen(), area, backdrops});
         };
-        overlay->show();
+        panel->onDrag = [panel, panels](const std::optional<QRectF>& area) {
+            for (SelectionOverlayPanel* other : panels) {
+                if (other != panel)
+                    other->follow(area, panel->devicePixelRatio());
+            }
+        };
+        panel->show();
     }
 
     // Escape must reach an overlay, also when the window manager hands the keyboard on from a panel that just hid.
@@ -113,12 +143,13 @@ Task<Result<QByteArray>> RegionSelectionController::capturePNG(Region region)
     if (!region.screen)
         co_return noDisplay();
 
-    // The backdrop is what the user chose from, and the windows below it have yet to repaint themselves.
+    // The backdrops are what the user chose from, and the windows below them have yet to repaint themselves.
     Result<QImage> image = QImage();
-    if (region.backdrop.isNull())
+    if (region.backdrops.isEmpty())
         image = co_await m_capture.capture(region.screen, region.area);
     else
-        image = region.backdrop.copy(pixelsOf(region.area, region.screen->devicePixelRatio()));
+        image = pieced(region.area.translated(region.screen->geometry().topLeft()), region.screen->devicePixelRatio(),
+                       region.backdrops);
     if (!image)
         co_return image.error();
 

@@ -25,11 +25,20 @@ public:
 
     [[nodiscard]] bool isSelecting() const { return m_isSelecting; }
 
+    /// What an overlay showed while the user chose, in the desktop's logical pixels.
+    struct Backdrop {
+        QRect frame;
+        double scale;
+        QImage picture;
+    };
+
 private:
     struct Region {
         QPointer<QScreen> screen;
+        /// From the screen's top left corner, and it may reach onto others.
         QRectF area;
-        QImage backdrop;
+        /// One for each screen, or none where the screens themselves show through the overlays.
+        QList<Backdrop> backdrops;
     };
     using Overlays = std::vector<std::unique_ptr<SelectionOverlayPanel>>;
 

@@ -89,6 +89,8 @@ void SelectionOverlayPanel::mouseReleaseEvent(QMouseEvent* event)
         setPillHidden(false);
     }
     setSelection(std::nullopt);
+    if (onDrag)
+        onDrag(std::nullopt);
 }
 
 void SelectionOverlayPanel::keyPressEvent(QKeyEvent* event)
@@ -104,8 +106,18 @@ void SelectionOverlayPanel::closeEvent(QCloseEvent*)
 
 void SelectionOverlayPanel::dragTo(QPointF point)
 {
-    const QPointF onScreen(std::clamp<double>(point.x(), 0, width()), std::clamp<double>(point.y(), 0, height()));
-    setSelection(QRectF(m_startPoint, onScreen).normalized());
+    // The pointer is this window's until the button rises, wherever it goes: the rectangle follows it onto the other
+    // screens, whose overlays draw what lies on them.
+    m_labelScale = devicePixelRatio();
+    setSelection(QRectF(m_startPoint, point).normalized());
+    if (onDrag)
+        onDrag(m_selection->translated(geometry().topLeft()));
+}
+
+void SelectionOverlayPanel::follow(const std::optional<QRectF>& area, double scale)
+{
+    m_labelScale = scale;
+    setSelection(area ? std::optional(area->translated(-geometry().topLeft())) : std::nullopt);
 }
 
 void SelectionOverlayPanel::setSelection(std::optional<QRectF> selection)
@@ -144,7 +156,7 @@ void SelectionOverlayPanel::setPillHidden(bool hidden)
 
 QString SelectionOverlayPanel::sizeText() const
 {
-    const QRect pixels = pixelsOf(*m_selection, devicePixelRatio());
+    const QRect pixels = pixelsOf(*m_selection, m_labelScale);
     return QString("%1 × %2").arg(pixels.width()).arg(pixels.height());
 }
 

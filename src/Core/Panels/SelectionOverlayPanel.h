@@ -17,9 +17,15 @@ public:
     /// With a null `backdrop` the screen itself shows through. An empty `label` means no pill.
     SelectionOverlayPanel(QScreen* screen, QString label, QString icon, QImage backdrop);
 
-    /// The area is in logical pixels from the screen's top left corner, and lies within the screen.
+    /// The area is in logical pixels from the screen's top left corner. It lies wherever the pointer went, so it can
+    /// reach past the screen's edges onto another one.
     std::function<void(const QRectF& area)> onSelect;
     std::function<void()> onCancel;
+    /// The drag that goes on here, in the desktop's logical pixels, or nothing when it ends.
+    std::function<void(const std::optional<QRectF>& area)> onDrag;
+
+    /// Shows the part of a drag on another screen that reaches onto this one, labelled at that screen's `scale`.
+    void follow(const std::optional<QRectF>& area, double scale);
 
     [[nodiscard]] const QImage& backdrop() const { return m_backdrop; }
 
@@ -48,6 +54,8 @@ private:
     const QImage m_backdrop;
     QPointF m_startPoint;
     std::optional<QRectF> m_selection;
+    /// Of the screen on which the drag began.
+    double m_labelScale = 1;
     QRect m_pill; ///< Empty until the pointer has been on this screen.
     double m_pillOpacity = 1;
     QVariantAnimation m_pillFade;

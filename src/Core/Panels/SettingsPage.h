@@ -11,9 +11,6 @@ View SettingsPage(const Tool& tool, const View& body);
 /// A page without recorder or switch: a title and a sentence over `body`.
 View SettingsPage(const QString& title, const QString& summary, const View& body);
 
-/// The button that records a tool's shortcut, the one that removes it, and any complaint.
-View HotkeyRecorderView(const QString& toolID);
-
 struct Explanation {
     QString symbol;
     QString text;

@@ -34,8 +34,11 @@ QString HttpReply::excerpt() const
 
 std::optional<QUrl> parseURL(const QString& text)
 {
+    // Formatting characters (bidirectional controls, zero-width ones, the byte order mark) draw a link other than the
+    // one it is: "https://files.invalid/\u202egnp.exe" reads "https://files.invalid/exe.png".
     const auto isInvisible = [](QChar character) {
-        return character.isSpace() || character.category() == QChar::Other_Control;
+        return character.isSpace() || character.category() == QChar::Other_Control
+            || character.category() == QChar::Other_Format;
     };
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && std::ranges::none_of(text, isInvisible) ? std::optional(url) : std::nullopt;

@@ -51,7 +51,8 @@ struct HttpReply {
     [[nodiscard]] QString excerpt() const;
 };
 
-/// Nothing for an empty text, or one with a blank, a line break or anything else that no URL holds.
+/// Nothing for an empty text, or one with a blank, a line break, an invisible formatting character or anything else
+/// that no URL holds.
 std::optional<QUrl> parseURL(const QString& text);
 
 } // namespace orv

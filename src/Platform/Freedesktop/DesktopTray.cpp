@@ -9,7 +9,6 @@ namespace {
 
 const BusObject watcher{"org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher"};
 const BusObject item{{}, "/StatusNotifierItem", "org.kde.StatusNotifierItem"};
-constexpr auto menuPath = "/StatusNotifierMenu";
 
 constexpr auto itemInterface = R"xml(<node><interface name="org.kde.StatusNotifierItem">
     <property name="Category" type="s" access="read"/>
@@ -25,16 +24,6 @@ constexpr auto itemInterface = R"xml(<node><interface name="org.kde.StatusNotifi
     <method name="SecondaryActivate"><arg type="i"/><arg type="i"/></method>
     <method name="ContextMenu"><arg type="i"/><arg type="i"/></method>
     <signal name="NewIcon"/>
-</interface></node>)xml";
-
-// Some trays show only items that have a menu, and open it on a click. Its one row leads to Orv's own menu window.
-constexpr auto menuInterface = R"xml(<node><interface name="com.canonical.dbusmenu">
-    <property name="Version" type="u" access="read"/>
-    <method name="GetLayout"><arg type="i"/><arg type="i"/><arg type="as"/>
-        <arg type="u" direction="out"/><arg type="(ia{sv}av)" direction="out"/></method>
-    <method name="GetGroupProperties"><arg type="ai"/><arg type="as"/><arg type="a(ia{sv})" direction="out"/></method>
-    <method name="AboutToShow"><arg type="i"/><arg type="b" direction="out"/></method>
-    <method name="Event"><arg type="i"/><arg type="s"/><arg type="v"/><arg type="u"/></method>
 </interface></node>)xml";
 
 Variant pixmapsOf(const QIcon& icon)
@@ -56,6 +45,7 @@ Variant pixmapsOf(const QIcon& icon)
 DesktopTray::DesktopTray(std::shared_ptr<SessionBus> bus, FallbackFactory makeFallback)
     : m_bus(std::move(bus))
     , m_makeFallback(std::move(makeFallback))
+    , m_menu([this] { clickAt({}); })
 {
     m_patienceWithBus.setSingleShot(true);
     m_patienceWithBus.callOnTimeout(this, [this] { useFallback(true); });
@@ -84,8 +74,9 @@ Task<> DesktopTray::publishItem()
         item.path, itemInterface,
         {std::bind_front(&DesktopTray::callItem, this), std::bind_front(&DesktopTray::itemProperty, this)}));
     m_registrations.push_back(m_bus->exportObject(
-        menuPath, menuInterface,
-        {std::bind_front(&DesktopTray::callMenu, this), [](const QByteArray&) { return Variant::of("uint32 3"); }}));
+        StatusNotifierMenu::path, StatusNotifierMenu::introspection,
+        {[this](const QByteArray& method, const Variant& arguments) { return m_menu.call(method, arguments); },
+         &StatusNotifierMenu::property}));
     m_registrations.push_back(m_bus->watch(watcher.service, [this](bool isRunning) {
         if (isRunning)
             registerItem();
@@ -126,7 +117,7 @@ Variant DesktopTray::itemProperty(const QByteArray& name) const
         {"IconName", Variant::of("''")},
         {"ToolTip", Variant::of("('', @a(iiay) [], %s, '')", m_toolTip)},
         {"ItemIsMenu", Variant::of("false")},
-        {"Menu", Variant::of("%o", menuPath)},
+        {"Menu", Variant::of("%o", StatusNotifierMenu::path)},
     };
     return properties.value(name);
 }
@@ -134,20 +125,6 @@ Variant DesktopTray::itemProperty(const QByteArray& name) const
 Variant DesktopTray::callItem(const QByteArray&, const Variant& arguments)
 {
     clickAt(QPointF(*arguments.at(0).number(), *arguments.at(1).number()).toPoint());
-    return {};
-}
-
-Variant DesktopTray::callMenu(const QByteArray& method, const Variant& arguments)
-{
-    const Variant row = Variant::of("{'label': <'Open Orv'>}");
-    if (method == "GetLayout")
-        return Variant::of("(uint32 1, (0, {'children-display': <'submenu'>}, [<(1, %*, @av [])>]))", row);
-    if (method == "GetGroupProperties")
-        return Variant::of("([(1, %*)],)", row);
-    if (method == "AboutToShow")
-        return Variant::of("(false,)");
-    if (arguments.at(1).text() == "clicked")
-        clickAt({});
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Freedesktop/SessionBus.h"
+#include "Platform/Freedesktop/StatusNotifierMenu.h"
 #include "Platform/Tray.h"
 
 #include <QTimer>
@@ -22,11 +23,11 @@ private:
     void useFallback(bool isNeeded);
     [[nodiscard]] Variant itemProperty(const QByteArray& name) const;
     Variant callItem(const QByteArray& method, const Variant& arguments);
-    Variant callMenu(const QByteArray& method, const Variant& arguments);
     void clickAt(QPoint devicePosition);
 
     std::shared_ptr<SessionBus> m_bus;
     FallbackFactory m_makeFallback;
+    StatusNotifierMenu m_menu;
     std::unique_ptr<Tray> m_fallback;
     QTimer m_patienceWithBus;
     std::vector<SessionBus::Registration> m_registrations;

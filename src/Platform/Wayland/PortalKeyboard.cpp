@@ -1,8 +1,7 @@
 #include "Platform/Wayland/PortalKeyboard.h"
 
+#include "Platform/Pasting.h"
 #include "Platform/X11/Typist.h"
-
-#include <xkbcommon/xkbcommon-keysyms.h>
 
 namespace orv {
 namespace {
@@ -10,11 +9,24 @@ namespace {
 /// Each key is two calls through the portal, during which a move of the focus cannot be seen.
 constexpr size_t longestTypedText = 500;
 
+/// Xwayland numbers the compositor's keys as XKB does, from 8 upwards.
+constexpr int firstXKeyCode = 8;
+
+std::vector<KeyCodeStroke> kernelCodesOf(const std::vector<x11::LayoutKey>& keys)
+{
+    const auto kernelCode = [](quint8 code) { return code == 0 ? 0 : code - firstXKeyCode; };
+    std::vector<KeyCodeStroke> strokes;
+    for (const x11::LayoutKey key : keys)
+        strokes.push_back({kernelCode(key.code), kernelCode(key.modifier)});
+    return strokes;
+}
+
 } // namespace
 
-PortalKeyboard::PortalKeyboard(std::shared_ptr<RemoteDesktop> remote, Clipboard& clipboard,
-                               const XwaylandWindowSystem& windows)
+PortalKeyboard::PortalKeyboard(std::shared_ptr<RemoteDesktop> remote, std::shared_ptr<SessionBus> bus,
+                               Clipboard& clipboard, const XwaylandWindowSystem& windows)
     : m_remote(std::move(remote))
+    , m_layouts(std::move(bus))
     , m_clipboard(clipboard)
     , m_windows(windows)
 {
@@ -43,21 +55,17 @@ Task<Result<>> PortalKeyboard::type(QString text)
 
     const bool replacesSelection = std::exchange(m_hasCopiedSelection, false);
 
-    // Xwayland has a copy of the compositor's layout, and learnt its state while Orv's panel had the focus.
-    const auto lookUp = [keys = *strokes] { return x11::layoutTypesPlainly(keys); };
-    const bool isPlain = co_await inBackground(lookUp);
-    if (isPlain && !mayHoldModifiers && strokes->size() <= longestTypedText)
-        co_return co_await m_remote->press(*strokes);
+    // Xwayland has a copy of the compositor's keymap, and learnt which of its layouts is in force while Orv's panel had
+    // the focus. The compositor may tell that better, after a switch in another window. The portal's copy can be stale:
+    // KDE's looks symbols up in its first layout, or before it has the keymap in its default one.
+    const std::optional<unsigned> group = co_await m_layouts.current();
+    const auto lookUp = [strokes = *strokes, group] { return x11::plainKeysFor(strokes, group); };
+    const std::optional<std::vector<x11::LayoutKey>> keys = co_await inBackground(lookUp);
+    if (keys && !mayHoldModifiers && strokes->size() <= longestTypedText)
+        co_return co_await m_remote->press(kernelCodesOf(*keys));
 
-    // Terminals paste the primary selection, so the text has to be that too. An editor then lets go of what is selected
-    // in it, and would paste beside it.
-    if (replacesSelection) {
-        const Keystrokes overtype{{XKB_KEY_space}, {XKB_KEY_BackSpace}};
-        const Result<> removed = co_await m_remote->press(overtype);
-        if (!removed)
-            co_return removed;
-    }
-    co_return co_await paste(text);
+    co_return co_await pasteText(m_clipboard, text, replacesSelection,
+                                 [remote = m_remote](Keystrokes keys) { return remote->press(std::move(keys)); });
 }
 
 Task<Result<>> PortalKeyboard::press(Command command)
@@ -68,29 +76,6 @@ Task<Result<>> PortalKeyboard::press(Command command)
         co_return ready;
     m_hasCopiedSelection = command == Command::Copy;
     co_return co_await m_remote->press(keystrokesFor(command));
-}
-
-Task<Result<>> PortalKeyboard::paste(QString text)
-{
-    const Clipboard::Content earlier = co_await m_clipboard.snapshot();
-    m_clipboard.writeText(text);
-    m_clipboard.writeSelection(text);
-    const quint64 written = m_clipboard.changeCount();
-    co_await delay(250ms); // Clipboard managers fetch it at once; the fetch after theirs is the paste.
-
-    const Deferred<bool> fetch;
-    const QObject listener;
-    QObject::connect(&m_clipboard, &Clipboard::fetched, &listener, [fetch] { fetch.resolve(true); });
-    Result<> outcome = co_await m_remote->press(keystrokesFor(Command::Paste));
-    if (outcome) {
-        const bool wasFetched = co_await resultWithin(fetch, 3s, false);
-        if (!wasFetched)
-            co_return Error{"The focused application did not paste the text."}; // It still may, so the text stays.
-        co_await delay(200ms);
-    }
-    if (m_clipboard.changeCount() == written)
-        m_clipboard.write(earlier);
-    co_return outcome;
 }
 
 } // namespace orv

@@ -18,21 +18,23 @@ const QHash<Keysym, int> fixedKeys{{XKB_KEY_Return, KEY_ENTER},
                                    {XKB_KEY_BackSpace, KEY_BACKSPACE},
                                    {XKB_KEY_Shift_L, KEY_LEFTSHIFT}};
 
-struct KeyChange {
-    Keysym symbol;
-    bool isDown;
-};
-
-std::vector<KeyChange> changesFor(const Keystrokes& strokes)
-{
-    std::vector<KeyChange> changes;
-    for (const auto [symbol, modifier] : strokes)
-        changes.insert(changes.end(), {{modifier, true}, {symbol, true}, {symbol, false}, {modifier, false}});
-    std::erase_if(changes, [](KeyChange change) { return change.symbol == 0; });
-    return changes;
-}
-
 } // namespace
+
+/// A key is known by its code, or by a symbol that the portal finds in a layout of its own choosing.
+struct RemoteDesktop::KeyChange {
+    quint32 key;
+    bool isCode;
+    bool isDown;
+
+    /// The changes that press `key` while `modifier` is held, where that is not 0.
+    static void append(std::vector<KeyChange>& changes, quint32 key, quint32 modifier, bool isCode)
+    {
+        for (const KeyChange change : {KeyChange{modifier, isCode, true}, KeyChange{key, isCode, true},
+                                       KeyChange{key, isCode, false}, KeyChange{modifier, isCode, false}})
+            if (change.key != 0)
+                changes.push_back(change);
+    }
+};
 
 RemoteDesktop::RemoteDesktop(std::shared_ptr<SessionBus> bus, Keyring& keyring)
     : m_portal(std::move(bus), "RemoteDesktop")
@@ -123,20 +125,37 @@ void RemoteDesktop::forgetSession()
     setStatus(Status::Grantable);
 }
 
-Task<Result<Variant>> RemoteDesktop::setKey(Keysym symbol, bool isDown)
+Task<Result<Variant>> RemoteDesktop::setKey(KeyChange change)
 {
-    const Variant arguments =
-        Variant::of("(%o, @a{sv} {}, %i, %u)", m_session->path, fixedKeys.value(symbol, symbol), isDown);
-    return m_portal.call(fixedKeys.contains(symbol) ? "NotifyKeyboardKeycode" : "NotifyKeyboardKeysym", arguments);
+    const bool isFixed = !change.isCode && fixedKeys.contains(change.key);
+    const int key = change.isCode ? int(change.key) : fixedKeys.value(change.key, int(change.key));
+    const Variant arguments = Variant::of("(%o, @a{sv} {}, %i, %u)", m_session->path, key, change.isDown);
+    return m_portal.call(change.isCode || isFixed ? "NotifyKeyboardKeycode" : "NotifyKeyboardKeysym", arguments);
 }
 
 Task<Result<>> RemoteDesktop::press(Keystrokes strokes)
 {
+    std::vector<KeyChange> changes;
+    for (const auto [symbol, modifier] : strokes)
+        KeyChange::append(changes, symbol, modifier, false);
+    return change(std::move(changes));
+}
+
+Task<Result<>> RemoteDesktop::press(std::vector<KeyCodeStroke> strokes)
+{
+    std::vector<KeyChange> changes;
+    for (const auto [code, modifier] : strokes)
+        KeyChange::append(changes, quint32(code), quint32(modifier), true);
+    return change(std::move(changes));
+}
+
+Task<Result<>> RemoteDesktop::change(std::vector<KeyChange> changes)
+{
     // The portal serves calls on several threads, and would swap two that are under way together.
-    for (const KeyChange change : changesFor(strokes)) {
+    for (const KeyChange change : changes) {
         if (!m_session)
             co_return Error{"The desktop has taken the keyboard back."};
-        const Result<Variant> reply = co_await setKey(change.symbol, change.isDown);
+        const Result<Variant> reply = co_await setKey(change);
         if (reply)
             continue;
         // Ending the session also lets go of its keys.

@@ -8,6 +8,12 @@
 
 namespace orv {
 
+/// A key by the kernel's code, and the code of the modifier that is held for it (0 for none).
+struct KeyCodeStroke {
+    int code = 0;
+    int modifier = 0;
+};
+
 /// A keyboard lent by the RemoteDesktop portal. The session starts at first need and then stays. Where the portal can
 /// remember the user's consent, the token for that is kept in the keyring.
 class RemoteDesktop : public Consent {
@@ -18,11 +24,15 @@ public:
     bool isRemembered() const override;
     /// The desktop drops, without a word, a symbol that the user's layout lacks.
     Task<Result<>> press(Keystrokes strokes);
+    /// Keys by their place, which the desktop maps through the layout in force.
+    Task<Result<>> press(std::vector<KeyCodeStroke> strokes);
 
 private:
     Task<> probe();
     Task<Result<>> start(Portal::Session session);
-    Task<Result<Variant>> setKey(Keysym symbol, bool isDown);
+    struct KeyChange;
+    Task<Result<>> change(std::vector<KeyChange> changes);
+    Task<Result<Variant>> setKey(KeyChange change);
     void forgetSession();
 
     Portal m_portal;

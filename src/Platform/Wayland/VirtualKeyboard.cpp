@@ -38,8 +38,11 @@ QList<quint32> characterKeys()
 /// A layout for as many of the leading strokes as one can hold.
 Layout layoutFor(Strokes strokes)
 {
-    Layout layout{
-        {XKB_KEY_Return, KEY_ENTER}, {XKB_KEY_Tab, KEY_TAB}, {XKB_KEY_space, KEY_SPACE}, {XKB_KEY_Insert, KEY_INSERT}};
+    Layout layout{{XKB_KEY_Return, KEY_ENTER},
+                  {XKB_KEY_Tab, KEY_TAB},
+                  {XKB_KEY_space, KEY_SPACE},
+                  {XKB_KEY_BackSpace, KEY_BACKSPACE},
+                  {XKB_KEY_Insert, KEY_INSERT}};
     QList<quint32> unused = characterKeys();
     for (const Keystroke& stroke : strokes) {
         if (unused.isEmpty())

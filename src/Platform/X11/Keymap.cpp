@@ -10,7 +10,7 @@ namespace orv::x11 {
 
 // The keys' actions are read too, though never sent: from 1.8.12 on, libX11 also clears the actions of a key that loses
 // its groups, and crashes where the description has none.
-Keymap::Keymap(Display* display)
+Keymap::Keymap(Display* display, std::optional<unsigned> group)
     : m_display(display)
     , m_description(XkbGetMap(display, XkbAllClientInfoMask | XkbKeyActionsMask, XkbUseCoreKbd))
 {
@@ -22,8 +22,10 @@ Keymap::Keymap(Display* display)
     XkbLatchModifiers(display, XkbUseCoreKbd, state.latched_mods, 0);
     XSync(display, False);
 
-    if (m_description)
-        readLayout(XkbBuildCoreState(state.locked_mods & numLock, state.group));
+    // A key without the group falls back on another of its own, which would be a layout that is not in force.
+    const unsigned layout = group.value_or(state.group);
+    if (m_description && layout < groupCount())
+        readLayout(XkbBuildCoreState(state.locked_mods & numLock, layout));
 }
 
 Keymap::~Keymap()
@@ -33,6 +35,14 @@ Keymap::~Keymap()
     XkbLockModifiers(m_display, XkbUseCoreKbd, m_suspendedLocks, m_suspendedLocks);
     XSync(m_display, False);
     XkbFreeKeyboard(m_description, 0, True);
+}
+
+unsigned Keymap::groupCount() const
+{
+    unsigned count = 0;
+    for (int code = m_description->min_key_code; code <= m_description->max_key_code; ++code)
+        count = std::max<unsigned>(count, XkbKeyNumGroups(m_description, code));
+    return count;
 }
 
 void Keymap::readLayout(unsigned state)

@@ -21,7 +21,8 @@ public:
         bool needsShift = false;
     };
 
-    explicit Keymap(_XDisplay* display);
+    /// Its layout is the group in force, or `group` where given; the server has at most four.
+    explicit Keymap(_XDisplay* display, std::optional<unsigned> group = std::nullopt);
     ~Keymap();
     Q_DISABLE_COPY_MOVE(Keymap)
 
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] qsizetype capacity() const { return m_spareKeys.size() * 2; }
     [[nodiscard]] bool isInLayout(Keysym symbol) const { return m_layout.contains(symbol); }
     [[nodiscard]] bool hadLocks() const { return m_suspendedLocks != 0; }
+    /// Whether it could read the layout that it was asked for.
+    [[nodiscard]] bool hasLayout() const { return !m_layout.isEmpty(); }
     [[nodiscard]] bool hasBorrowedKeys() const { return !m_borrowed.isEmpty(); }
 
     /// Puts `symbols` on the spare keys, in place of those that were there.
@@ -38,6 +41,7 @@ public:
     [[nodiscard]] bool wasReplaced() const;
 
 private:
+    [[nodiscard]] unsigned groupCount() const;
     void readLayout(unsigned state);
 
     _XDisplay* m_display;

@@ -182,20 +182,48 @@ bool canPressKeys()
     return hasXTest(Connection::ofQt());
 }
 
-bool layoutTypesPlainly(const Keystrokes& strokes)
+std::optional<std::vector<LayoutKey>> plainKeysFor(const Keystrokes& strokes, std::optional<unsigned> group)
 {
     const OwnDisplay display = openDisplay();
     if (!display)
-        return false;
-    const Keymap keymap(display.get());
-    return !keymap.hadLocks() && std::ranges::all_of(strokes, [&keymap](Keystroke stroke) {
+        return std::nullopt;
+    const Keymap keymap(display.get(), group);
+    if (keymap.hadLocks() || !keymap.hasLayout())
+        return std::nullopt;
+    std::vector<LayoutKey> keys;
+    for (const Keystroke stroke : strokes) {
         const bool isASCII = stroke.symbol <= XK_asciitilde || stroke.symbol == XK_Return || stroke.symbol == XK_Tab;
-        return isASCII && keymap.isInLayout(stroke.symbol);
-    });
+        if (!isASCII || !keymap.isInLayout(stroke.symbol))
+            return std::nullopt;
+        const Keymap::Key key = *keymap.find(stroke.symbol);
+        if (key.needsShift && stroke.modifier != 0)
+            return std::nullopt;
+        const Keysym modifier = key.needsShift ? XK_Shift_L : stroke.modifier;
+        if (modifier != 0 && !keymap.isInLayout(modifier))
+            return std::nullopt;
+        keys.push_back({key.code, modifier != 0 ? keymap.find(modifier)->code : quint8(0)});
+    }
+    return keys;
 }
+
+namespace {
+
+/// Chromium, and so every Electron editor, takes some Unicode keysyms for the older keysym of the same low bits: U+FE50
+/// to U+FE8C (small forms, Arabic presentation forms) for dead keys, and U+FF20 (fullwidth @) for Compose.
+bool isReadAsAnotherKey(Keystroke stroke)
+{
+    constexpr Keysym unicode = 0x1000000;
+    const Keysym symbol = stroke.symbol;
+    return symbol == (unicode | XK_Multi_key)
+        || (symbol >= (unicode | XK_dead_grave) && symbol <= (unicode | XK_dead_greek));
+}
+
+} // namespace
 
 Result<> pressKeys(const Keystrokes& strokes, std::stop_token stop)
 {
+    if (std::ranges::any_of(strokes, isReadAsAnotherKey))
+        return Error{"The text holds a character that some applications read as a dead or Compose key."};
     const OwnDisplay display = openDisplay();
     if (!display)
         return Error{"The display cannot be reached."};

@@ -57,6 +57,17 @@ Result<QString> instantiate(const QString& source, const QString& workspace, con
     return moved ? Result<QString>(destination) : moved.error();
 }
 
+/// Built-in ones first, then by name.
+QList<Boilerplate> boilerplatesIn(const QString& root)
+{
+    QList<Boilerplate> found;
+    const QDir::Filters visibleFolders = QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    for (const QString& name : QDir(root).entryList(visibleFolders, QDir::Name))
+        found.append(Boilerplate::load(root + '/' + name));
+    std::ranges::stable_sort(found, listsBefore);
+    return found;
+}
+
 Task<> removeInBackground(QStringList paths)
 {
     return inBackground([paths] { std::ranges::for_each(paths, FileTree::remove); });
@@ -78,13 +89,15 @@ BoilerplateStore& BoilerplateStore::shared()
     return *store;
 }
 
-void BoilerplateStore::reload()
+Task<> BoilerplateStore::reload()
 {
-    QList<Boilerplate> found;
-    const QDir::Filters visibleFolders = QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
-    for (const QString& name : QDir(m_root).entryList(visibleFolders, QDir::Name))
-        found.append(Boilerplate::load(pathOf(name)));
-    std::ranges::stable_sort(found, listsBefore);
+    const QPointer self(this);
+    const quint64 request = ++m_reloadsBegun;
+    const auto read = [root = m_root] { return boilerplatesIn(root); };
+    QList<Boilerplate> found = co_await inBackground(read);
+    if (!self || request < m_reloadShown)
+        co_return;
+    m_reloadShown = request;
     publish(m_boilerplates, std::move(found));
 }
 
@@ -92,11 +105,17 @@ void BoilerplateStore::seedBuiltInsIfNeeded()
 {
     if (isOccupied(pathOf(seededMarker)))
         return;
-    seedBuiltIns();
+    writeBuiltIns();
     QFile(pathOf(seededMarker)).open(QIODevice::WriteOnly);
 }
 
-void BoilerplateStore::seedBuiltIns()
+Task<> BoilerplateStore::seedBuiltIns()
+{
+    writeBuiltIns();
+    return reload();
+}
+
+void BoilerplateStore::writeBuiltIns() const
 {
     for (const QString folderName : BuiltInBoilerplates::all) {
         if (isOccupied(pathOf(folderName)))
@@ -104,7 +123,6 @@ void BoilerplateStore::seedBuiltIns()
         if (const Result<> seeded = seed(folderName); !seeded)
             logLine("Boilerplate seed failed for " + folderName + ": " + seeded.error().message);
     }
-    reload();
 }
 
 Result<> BoilerplateStore::seed(const QString& folderName) const
@@ -124,7 +142,9 @@ Task<Result<std::optional<Boilerplate>>> BoilerplateStore::importTemplate(QStrin
     if (!imported)
         co_return imported.error();
 
-    reload();
+    co_await reload();
+    if (!self)
+        co_return Error::cancellation();
     const auto entry = std::ranges::find(std::as_const(m_boilerplates), *imported, &Boilerplate::folder);
     co_return entry != m_boilerplates.cend() ? std::optional(*entry) : std::nullopt;
 }
@@ -134,6 +154,11 @@ Task<> BoilerplateStore::remove(Boilerplate boilerplate)
     // Hidden first, so that a half-removed template is never listed.
     const StagingFolder bin(m_root);
     const bool isHidden = bool(FileTree::move(boilerplate.folder, bin.path()));
+    // What was read before the move would bring the template back.
+    m_reloadShown = m_reloadsBegun + 1;
+    QList<Boilerplate> rest = m_boilerplates;
+    rest.removeIf([&](const Boilerplate& each) { return each.folder == boilerplate.folder; });
+    publish(m_boilerplates, std::move(rest));
     reload();
     if (isHidden)
         co_await removeInBackground(QStringList(bin.path()));

@@ -19,9 +19,11 @@ public:
     /// Built-in ones first, then by name.
     [[nodiscard]] const QList<Boilerplate>& boilerplates() const { return m_boilerplates; }
 
-    void reload();
-    /// Writes each built-in template whose folder name is free.
-    void seedBuiltIns();
+    /// Reads the list again on a pool thread, since it counts every template's files. Of reloads that overlap, the
+    /// list read last is the one kept; when the task ends, the list is at least as new as its start.
+    Task<> reload();
+    /// Writes each built-in template whose folder name is free, then reloads.
+    Task<> seedBuiltIns();
     /// Copies the folder in under a free name. There is no entry for a copy that is not listed, such as a hidden one.
     Task<Result<std::optional<Boilerplate>>> importTemplate(QString folder);
     /// It leaves the list at once, and the disk by the end of the task.
@@ -34,11 +36,14 @@ public:
 
 private:
     void seedBuiltInsIfNeeded();
+    void writeBuiltIns() const;
     [[nodiscard]] Result<> seed(const QString& folderName) const;
     [[nodiscard]] QString pathOf(const QString& name) const { return m_root + '/' + name; }
 
     QString m_root;
     QList<Boilerplate> m_boilerplates;
+    quint64 m_reloadsBegun = 0;
+    quint64 m_reloadShown = 0; ///< Reloads begun before it may no longer change the list.
 };
 
 } // namespace orv

@@ -12,6 +12,8 @@ BoilerplatesModel::BoilerplatesModel(BoilerplateStore& store, BoilerplatesSettin
     , m_settings(settings)
     , m_templates([](const Boilerplate& each, const QString& query) { return containsIgnoringCase(each.name, query); })
 {
+    // The store reloads as the panel opens, and its list arrives after the opening.
+    connect(&m_store, &Observable::changed, this, [this] { followStore(); });
 }
 
 void BoilerplatesModel::begin()
@@ -23,12 +25,26 @@ void BoilerplatesModel::begin()
     m_createdPath.reset();
     m_creation.reset();
 
-    const QList<Boilerplate>& all = m_store.boilerplates();
-    m_templates.reset(all);
-    const auto lastUsed = std::ranges::find_if(all, [this](const Boilerplate& each) { return isLastUsed(each); });
-    if (lastUsed != all.end())
-        m_templates.select(static_cast<int>(lastUsed - all.begin()));
+    m_templates.reset(m_store.boilerplates());
+    selectFirst([this](const Boilerplate& each) { return isLastUsed(each); });
     Q_EMIT changed();
+}
+
+void BoilerplatesModel::followStore()
+{
+    const std::optional<Boilerplate> selected = m_templates.selected();
+    m_templates.finishLoading(m_store.boilerplates());
+    if (selected)
+        selectFirst([&selected](const Boilerplate& each) { return each.id == selected->id; });
+    else
+        selectFirst([this](const Boilerplate& each) { return isLastUsed(each); });
+}
+
+void BoilerplatesModel::selectFirst(const std::function<bool(const Boilerplate&)>& wanted)
+{
+    const QList<Boilerplate>& shown = m_templates.filtered();
+    if (const auto found = std::ranges::find_if(shown, wanted); found != shown.end())
+        m_templates.select(static_cast<int>(found - shown.begin()));
 }
 
 bool BoilerplatesModel::isLastUsed(const Boilerplate& boilerplate) const

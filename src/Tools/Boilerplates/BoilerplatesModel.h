@@ -40,6 +40,9 @@ public:
     [[nodiscard]] const std::optional<QString>& createdPath() const { return m_createdPath; }
 
 private:
+    /// Shows the store's templates anew, keeping the filter and the selected one.
+    void followStore();
+    void selectFirst(const std::function<bool(const Boilerplate&)>& wanted);
     [[nodiscard]] QString folderName() const;
     void show(const Result<QString>& outcome);
 

@@ -1,7 +1,5 @@
 #include "Tools/Boilerplates/BoilerplatesPanelController.h"
 
-#include "Core/Panels/ToastController.h"
-#include "Core/Storage/AppPreferences.h"
 #include "Core/Text/Paths.h"
 #include "Platform/Desktop.h"
 #include "Tools/Boilerplates/BoilerplatesView.h"
@@ -16,17 +14,6 @@ QSize cardSizeOf(BoilerplatesModel::Stage stage)
 {
     constexpr std::array stageHeights{520, 300, 400};
     return {680, stageHeights.at(qToUnderlying(stage))};
-}
-
-void announce(const QString& project, const QString& templateName)
-{
-    ToastController::shared().show({.icon = "checkmark.circle.fill",
-                                    .iconColor = Theme::green,
-                                    .title = lastPathComponent(project) + " created from " + templateName,
-                                    .detail = abbreviatingHome(project),
-                                    .completes = true,
-                                    .onTap = [project] { Desktop::shared().workspace->reveal(project); }},
-                                   AppPreferences::shared().toastDuration());
 }
 
 } // namespace
@@ -108,7 +95,7 @@ Task<> BoilerplatesPanelController::createProject()
     const Result<QString> project = co_await m_model.createProject();
     fitStage();
     if (project)
-        announce(*project, templateName);
+        WorkToasts::announceCreated(lastPathComponent(*project) + " created from " + templateName, *project);
     // The user may have left the card while a large template was copied.
     else if (const bool isOnCard = m_host.isOpen() && m_model.nameError();
              !isOnCard && !project.error().isCancellation())
@@ -128,8 +115,12 @@ Task<> BoilerplatesPanelController::openInEditor()
         co_return;
     m_host.hide();
     const LaunchOutcome outcome = co_await ProjectLauncher::open(*project, OpenProjectSettings::shared()->command);
-    if (!outcome)
+    if (!outcome) {
         WorkToasts::showFailure("Couldn't open the project", outcome.error());
+        co_return;
+    }
+    if (const Result<> exit = co_await outcome->failedLater.result(); !exit)
+        WorkToasts::showFailure("Couldn't open the project", exit.error());
 }
 
 } // namespace orv

@@ -70,14 +70,7 @@ View templateRow(BoilerplateStore& store, const Boilerplate& boilerplate)
     return Row{
         BoilerplateIcon(boilerplate, 22),
         Text(boilerplate.name),
-        Text("built-in")
-            .style(TextStyle::Caption2)
-            .semibold()
-            .color(Theme::blue)
-            .background(Theme::faded(Theme::accent, 0.25))
-            .padding(5, 1)
-            .radius(capsule)
-            .visible(boilerplate.isBuiltIn),
+        CapsuleBadge("built-in", Theme::blue, Theme::faded(Theme::accent, 0.25)).visible(boilerplate.isBuiltIn),
         Spacer(),
         Text(QString("%1 files").arg(boilerplate.fileCount)).style(TextStyle::Caption).tertiary(),
         SymbolButton("magnifyingglass", "Show in Files",

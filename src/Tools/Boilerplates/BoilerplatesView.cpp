@@ -1,6 +1,7 @@
 #include "Tools/Boilerplates/BoilerplatesView.h"
 
 #include "Core/Panels/PanelViews.h"
+#include "Core/Panels/TypedFilter.h"
 #include "Core/Text/Paths.h"
 #include "Tools/Boilerplates/BoilerplateIcon.h"
 #include "Tools/Boilerplates/BoilerplatesPanelController.h"
@@ -47,8 +48,9 @@ View chooser(BoilerplatesPanelController& panel)
 {
     const PaletteList<Boilerplate>& templates = panel.model().templates();
     return Column{
-        ChooserQuestion(
-            [&] { return templates.query().isEmpty() ? "What are you building?" : "Filter: " + templates.query(); }),
+        ChooserQuestion(TypedFilter([&] { return templates.query(); }, "What are you building?")
+                            .prefix("Filter: ")
+                            .placeholderColor(Theme::white(0.9))),
         Dynamic([&] { return templates.filtered(); }, std::bind_front(grid, std::ref(panel))),
         ChooserHints("←→↑↓ · type to filter · ↩ choose · esc"),
     }

@@ -4,6 +4,7 @@
 #include "Core/Service/ClipboardImage.h"
 #include "Core/Text/ByteCount.h"
 #include "Tools/BulkUpload/CollectingView.h"
+#include "Tools/Shared/Copying/CopyButton.h"
 #include "UI/Views/DropTarget.h"
 
 #include <QMimeData>
@@ -42,18 +43,13 @@ View ResultView(const BulkUploadModel& model, const Copier& copier, const BulkUp
     const auto ringed = [&model](ResultButton which, const Button& button) {
         return FocusRing(button, [&model, which] { return model.resultButton() == which; });
     };
-    const auto copyLabel = [](bool copied) {
-        return copied ? Label("Copied!", "checkmark") : Label("Copy Link", "doc.on.doc");
-    };
-    const View copy =
-        Dynamic([&copier] { return copier.copied(); }, copyLabel).transition(Motion::spring(0.3, 0.6), 0.8).centered();
 
     const Column column{
         Symbol("checkmark.circle.fill").fontSize(40).color(Theme::green),
         Text("Archive uploaded — link copied").style(TextStyle::Headline),
         SelectableText(model.link()).style(TextStyle::Callout).monospaced().secondary().truncateMiddle().padding(24, 0),
         Row{
-            ringed(ResultButton::CopyLink, Button(copy, actions.copyResult).prominent().minWidth(112)),
+            ringed(ResultButton::CopyLink, CopyButton("Copy Link", copier, actions.copyResult).minWidth(112)),
             ringed(ResultButton::UploadMore, Button("Upload More", actions.reset)),
         }
             .spacing(4),
@@ -93,11 +89,8 @@ View Header(const Action& close)
 
 View UploadButton(BulkUploadModel& model)
 {
-    const auto keyCap = [](const char* key) {
-        return Text(key).style(TextStyle::Caption2).semibold().padding(4, 1).radius(4).background(Theme::white(0.22));
-    };
     const auto title = [&model] { return model.goesDirectly() ? "Upload" : "Zip & Upload"; };
-    const Row label{Text(title), Row{keyCap("Ctrl"), keyCap("↩")}.spacing(2)};
+    const Row label{SwitchingText(title, {"Upload", "Zip & Upload"}), KeyCaps({"Ctrl", "↩"}, KeyCapSize::Small)};
     return Button(label.spacing(6), [&model] { model.upload(); }).prominent().small().named(title);
 }
 

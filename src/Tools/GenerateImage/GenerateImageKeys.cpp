@@ -52,7 +52,7 @@ KeyTable composerKeys(GenerateImageModel& model, GenerateImagePanelController& p
         {Qt::Key_H, Command, [&] { model.toggleHistory(); }},
         {Qt::Key_C, CommandShift, [&] { panel.results().copy(ImageCopyMode::Image); }, hasResult},
         {Qt::Key_C, Command, [&] { panel.results().copy(model.choices().copyMode); }, hasResult},
-        {Qt::Key_V, Command, [&] { panel.paste(); }, isIdle},
+        {Qt::Key_V, Command, [&] { panel.sources().paste(); }, isIdle},
         {Qt::Key_E, Command, [&] { panel.photos().refineResult(); }, hasResult},
         {Qt::Key_N, Command, [&] { panel.startNew(); }},
         {Qt::Key_Tab, Any, [&] { model.toggleMode(); }, isIdle},

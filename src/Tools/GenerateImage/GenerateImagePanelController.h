@@ -3,8 +3,7 @@
 #include "Core/Panels/PanelHost.h"
 #include "Tools/GenerateImage/Panel/ImageGenerator.h"
 #include "Tools/GenerateImage/Panel/PhotoIntake.h"
-
-class QMimeData;
+#include "Tools/GenerateImage/Panel/ReferencePhotoSources.h"
 
 namespace orv {
 
@@ -16,6 +15,7 @@ public:
     GenerateImageModel& model() { return m_model; }
     ResultActions& results() { return m_results; }
     PhotoIntake& photos() { return m_photos; }
+    ReferencePhotoSources& sources() { return m_sources; }
 
     /// Closes the panel, or opens it afresh on the model chooser.
     void toggle();
@@ -28,12 +28,6 @@ public:
     /// Abandons what is under way for the model chooser, and keeps the prompt.
     void backToModels();
 
-    Task<> choosePhotos();
-    Task<> snipReference();
-    void paste();
-    [[nodiscard]] bool acceptsDrop(const QMimeData& data) const;
-    void handleDrop(const QMimeData& data);
-
 private:
     [[nodiscard]] PanelHost::Options hostOptions();
     [[nodiscard]] QSize cardSize() const;
@@ -44,7 +38,7 @@ private:
     PhotoIntake m_photos;
     ImageGenerator m_generator;
     PanelHost m_host;
-    bool m_isAskingForPhotos = false; ///< The file chooser or the snip has the screen.
+    ReferencePhotoSources m_sources;
 };
 
 } // namespace orv

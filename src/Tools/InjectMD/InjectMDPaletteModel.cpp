@@ -1,5 +1,7 @@
 #include "Tools/InjectMD/InjectMDPaletteModel.h"
 
+#include "Tools/InjectMD/InjectionTarget.h"
+
 namespace orv {
 
 InjectMDPaletteModel::InjectMDPaletteModel(const InjectMDSettings& settings)
@@ -12,7 +14,30 @@ Task<> InjectMDPaletteModel::begin(const SessionSources& sources)
     choose(m_settings.defaultDocument());
     if (hasSeveralDocuments())
         beginChoosingDocument();
-    return folders.scan(sources);
+    co_await folders.scan(sources);
+    co_await findChosenFiles();
+}
+
+bool InjectMDPaletteModel::holdsChosenFile(const ProjectFolder& folder) const
+{
+    return m_holdingChosenFile.contains(folder.path);
+}
+
+Task<> InjectMDPaletteModel::findChosenFiles()
+{
+    const Run run = m_finding.begin();
+    publish(m_holdingChosenFile, QSet<QString>());
+    const auto find = [paths = folders.all(), fileName = m_chosenDocument.fileName] {
+        QSet<QString> holding;
+        for (const ProjectFolder& folder : paths) {
+            if (InjectionTarget(folder.path, fileName).exists())
+                holding.insert(folder.path);
+        }
+        return holding;
+    };
+    QSet<QString> holding = co_await inBackground(find);
+    if (!run.cancelled())
+        publish(m_holdingChosenFile, std::move(holding));
 }
 
 bool InjectMDPaletteModel::isDefault(const MDDocument& document) const
@@ -35,6 +60,7 @@ void InjectMDPaletteModel::choose(const MDDocument& document)
     m_chosenDocument = document;
     m_isChoosingDocument = false;
     Q_EMIT changed();
+    findChosenFiles();
 }
 
 } // namespace orv

@@ -3,6 +3,8 @@
 #include "Tools/InjectMD/InjectMDSettings.h"
 #include "Tools/Shared/Projects/ProjectList.h"
 
+#include <QSet>
+
 namespace orv {
 
 /// Which document to write and, below the "Choose Folder…" row, the recent projects to write it into.
@@ -25,10 +27,18 @@ public:
     /// Goes on to the folders.
     void choose(const MDDocument& document);
 
+    /// Whether the folder already has an entry of the chosen document's name. It is looked for on a pool thread, since
+    /// a folder may lie on a slow or stalled disk, and counts as absent until it is found.
+    [[nodiscard]] bool holdsChosenFile(const ProjectFolder& folder) const;
+
 private:
+    Task<> findChosenFiles();
+
     const InjectMDSettings& m_settings;
     MDDocument m_chosenDocument;
     bool m_isChoosingDocument = false;
+    QSet<QString> m_holdingChosenFile; ///< Folder paths.
+    LatestRequest m_finding;
 };
 
 } // namespace orv

@@ -1,21 +1,9 @@
 #include "Tools/InjectMD/InjectMDPaletteView.h"
 
 #include "Core/Panels/PanelViews.h"
-#include "Tools/InjectMD/InjectionTarget.h"
 
 namespace orv {
 namespace {
-
-View Badge(const QString& text, const QColor& color, const Value<QColor>& background)
-{
-    return Text(text)
-        .style(TextStyle::Caption2)
-        .semibold()
-        .color(color)
-        .padding(5, 1)
-        .radius(capsule)
-        .background(background);
-}
 
 /// A wash of the accent colour; of white on the selected row, where that would not show.
 Value<QColor> tint(const Value<bool>& isSelected)
@@ -29,7 +17,7 @@ Views DocumentChoiceRow(const MDDocument& document, bool isDefault, const Value<
     return {
         Artwork("md-file").size(24, 24).margin(3),
         Text(document.fileName).medium().monospaced(),
-        isDefault ? Badge("default", Theme::accent, tint(isSelected)) : View(),
+        isDefault ? CapsuleBadge("default", Theme::accent, tint(isSelected)) : View(),
     };
 }
 
@@ -57,22 +45,22 @@ View DocumentChooser(const InjectMDPaletteModel& model, const InjectMDActions& a
     });
 }
 
-View FolderList(const ProjectList& folders, const QString& fileName, const InjectMDActions& actions)
+View FolderList(const InjectMDPaletteModel& model, const QString& fileName, const InjectMDActions& actions)
 {
-    const auto badge = [fileName](const ProjectFolder& folder) {
-        const bool hasFile = InjectionTarget(folder.path, fileName).exists();
-        return hasFile ? Badge("has " + fileName, Theme::yellow, Theme::faded(Theme::yellow, 0.22)) : View();
+    const auto badge = [&model, fileName](const ProjectFolder& folder) {
+        return CapsuleBadge("has " + fileName, Theme::yellow, Theme::faded(Theme::yellow, 0.22))
+            .visible([&model, folder] { return model.holdsChosenFile(folder); });
     };
     const auto chooseFolder = [fileName, actions](const Value<bool>& isSelected) {
         return PaletteRow(isSelected, actions.onChooseFolder, ChooseFolderRow(fileName, isSelected));
     };
-    return ProjectRows{.onSelect = actions.onSelect, .badge = badge, .leadingRow = chooseFolder}.view(folders);
+    return ProjectRows{.onSelect = actions.onSelect, .badge = badge, .leadingRow = chooseFolder}.view(model.folders);
 }
 
 View ChooserCard(const InjectMDPaletteModel& model, const InjectMDActions& actions)
 {
     return PanelCard(
-        PaletteHeader(Artwork("md-file").size(22, 22), QString(), "Which file do you want to inject?", QString()),
+        PanelHeader(Artwork("md-file").size(22, 22), Text("Which file do you want to inject?").tertiary(), QString()),
         DocumentChooser(model, actions), PanelFooter(QStringList{"↑↓ navigate", "↩ choose file", "esc close"}));
 }
 
@@ -83,7 +71,7 @@ View FoldersCard(const InjectMDPaletteModel& model, const QString& fileName, con
         return QStringList{"↑↓ navigate", "↩ inject here", model.hasSeveralDocuments() ? "esc back" : "esc close"};
     };
     return PanelCard(PaletteHeader(Artwork("md-file").size(22, 22), query, "Filter projects…", "Inject " + fileName),
-                     FolderList(model.folders, fileName, actions),
+                     FolderList(model, fileName, actions),
                      PanelFooter(hints, Text("writes " + fileName + " into the project")));
 }
 

@@ -1,9 +1,6 @@
 #include "Tools/InjectMD/Injection.h"
 
-#include "Core/Panels/ToastController.h"
-#include "Core/Storage/AppPreferences.h"
 #include "Core/Text/Paths.h"
-#include "Platform/Desktop.h"
 #include "Tools/InjectMD/InjectionTarget.h"
 #include "Tools/Shared/WorkToasts.h"
 #include "UI/Windows/Alert.h"
@@ -12,23 +9,12 @@
 namespace orv {
 namespace {
 
-void announce(const QString& title, const QString& path)
-{
-    ToastController::shared().show({.icon = "checkmark.circle.fill",
-                                    .iconColor = Theme::green,
-                                    .title = title,
-                                    .detail = abbreviatingHome(path),
-                                    .completes = true,
-                                    .onTap = [path] { Desktop::shared().workspace->reveal(path); }},
-                                   AppPreferences::shared().toastDuration());
-}
-
 Task<> write(MDDocument document, QString folder)
 {
     const InjectionTarget target(folder, document.fileName);
     const auto work = [target, bytes = document.text.toUtf8()] { return target.write(bytes); };
     if (const Result<> written = co_await inBackground(work); written)
-        announce(document.fileName + " injected into " + lastPathComponent(folder), target.path());
+        WorkToasts::announceCreated(document.fileName + " injected into " + lastPathComponent(folder), target.path());
     else
         WorkToasts::showFailure("Couldn’t write " + document.fileName, written.error());
 }

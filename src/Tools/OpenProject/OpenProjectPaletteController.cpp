@@ -6,6 +6,7 @@
 #include "Platform/Desktop.h"
 #include "Tools/OpenProject/OpenProjectPaletteView.h"
 #include "Tools/Shared/Projects/ProjectLauncher.h"
+#include "Tools/Shared/WorkToasts.h"
 
 namespace orv {
 namespace {
@@ -22,13 +23,7 @@ void announce(const ProjectFolder& folder, const QStringList& remarks)
 
 void complain(const ProjectFolder& folder, const Error& error)
 {
-    ToastController::shared().show({.icon = "xmark.octagon.fill",
-                                    .iconColor = Theme::red,
-                                    .title = "Couldn’t open " + folder.name(),
-                                    .detail = error.message,
-                                    .detailLineLimit = 3,
-                                    .detailMonospaced = false},
-                                   8s);
+    WorkToasts::showFailure("Couldn’t open " + folder.name(), error, WorkToasts::FailureDetail::Paragraph);
 }
 
 } // namespace
@@ -107,9 +102,17 @@ Task<> OpenProjectPaletteController::launch(ProjectFolder folder, QString comman
 
     const std::optional<QString> agent = m_settings->effectiveAgentCommand();
     const LaunchOutcome outcome = co_await ProjectLauncher::open(folder.path, commandTemplate, agent);
-    if (outcome && outcome->agentRan)
+    if (!outcome) {
+        complain(folder, outcome.error());
+        co_return;
+    }
+    if (outcome->agentRan)
         remarks.append(OpenProjectSettings::agentName(*agent) + " starting");
-    outcome ? announce(folder, remarks) : complain(folder, outcome.error());
+    announce(folder, remarks);
+
+    // A terminal that is still starting is taken as opened, and may fail later, as one without a display does.
+    if (const Result<> exit = co_await outcome->failedLater.result(); !exit)
+        complain(folder, exit.error());
 }
 
 void OpenProjectPaletteController::openSettings()

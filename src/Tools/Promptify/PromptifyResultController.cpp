@@ -52,8 +52,8 @@ View PromptifyResultController::card(const PromptifyResult& result)
 {
     const Text prompt =
         SelectableText(result.prompt).wrapping().lineSpacing(3).padding(textInset).align(Qt::AlignLeft | Qt::AlignTop);
-    const Row footer =
-        PanelFooter(QStringList{"Ctrl+C copy", "esc close"}, CopyButton("Copy Prompt", m_copier, [this] { copy(); }));
+    const Row footer = PanelFooter(QStringList{"Ctrl+C copy", "esc close"},
+                                   CopyButton("Copy Prompt", m_copier, [this] { copy(); }).small());
     return PanelCard(header(result), Scroll(prompt).minHeight(minBodyHeight).maxHeight(maxBodyHeight),
                      footer.height(footerHeight));
 }

@@ -3,23 +3,16 @@
 #include "Core/Panels/PanelViews.h"
 #include "Tools/QuickQuestion/QuickQuestionModel.h"
 #include "Tools/Shared/Conversation/ConversationViews.h"
+#include "Tools/Shared/RemovableThumbnail.h"
 
 namespace orv {
 namespace {
 
 View thumb(QuickQuestionModel& model, const AskAttachment& attachment)
 {
-    return Layers{
-        Picture(attachment.thumbnail, Picture::Mode::Fill).size(46, 32).radius(5).border(Theme::white(0.25)),
-        SymbolButton("xmark.circle.fill", "Remove", [&model, id = attachment.id] { model.removeAttachment(id); })
-            .style(TextStyle::Caption2)
-            .color(Theme::white())
-            .background(Theme::black(0.6))
-            .radius(capsule)
-            .padding(1)
-            .margin(1)
-            .placed(Qt::AlignRight | Qt::AlignTop),
-    };
+    const ThumbnailLook look{.size = {46, 32}, .radius = 5, .symbolSize = 10, .badgeInset = 1};
+    return RemovableThumbnail(attachment.thumbnail, look, "Remove",
+                              [&model, id = attachment.id] { model.removeAttachment(id); });
 }
 
 View attachmentBar(QuickQuestionModel& model, const QuickQuestionActions& actions)

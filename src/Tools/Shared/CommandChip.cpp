@@ -2,7 +2,8 @@
 
 namespace orv {
 
-View CommandChip(const QString& key, const Value<QString>& label, Action action, const Value<bool>& prominent)
+View CommandChip(const QString& key, const Value<QString>& label, Action action, const Value<bool>& prominent,
+                 const QStringList& labels)
 {
     const auto either = [&prominent](QColor highlighted, QColor plain) {
         return prominent.map([=](bool isProminent) { return isProminent ? highlighted : plain; });
@@ -16,7 +17,7 @@ View CommandChip(const QString& key, const Value<QString>& label, Action action,
                 .padding(5, 2)
                 .background(either(Theme::white(0.25), Theme::white(0.12)))
                 .radius(4),
-            Text(label).style(TextStyle::Callout).medium(),
+            (labels.isEmpty() ? View(Text(label)) : SwitchingText(label, labels)).style(TextStyle::Callout).medium(),
         }
             .spacing(6);
 

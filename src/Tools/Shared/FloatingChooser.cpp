@@ -6,8 +6,12 @@ namespace orv {
 
 View ChooserQuestion(const Value<QString>& text)
 {
-    return FloatingGlass(Text(text).style(TextStyle::Callout).medium().color(Theme::white(0.9)), capsule)
-        .padding(14, 7);
+    return ChooserQuestion(Text(text).color(Theme::white(0.9)));
+}
+
+View ChooserQuestion(const View& content)
+{
+    return FloatingGlass(content.style(TextStyle::Callout).medium(), capsule).padding(14, 7);
 }
 
 View ChooserHints(const QString& text)
@@ -19,13 +23,9 @@ View ChooserTile(const Column& lines, const Value<bool>& isLastUsed, const Value
 {
     // A tile without the badge keeps its room, so that all are equally high.
     const Text badge =
-        Text(isLastUsed.map([](bool on) { return QString(on ? "last used" : " "); }))
-            .style(TextStyle::Caption2)
-            .semibold()
-            .color(Theme::blue)
-            .padding(6, 2)
-            .background(isLastUsed.map([](bool on) { return Theme::faded(Theme::accent, on ? 0.25 : 0); }))
-            .radius(capsule);
+        CapsuleBadge(isLastUsed.map([](bool on) { return QString(on ? "last used" : " "); }), Theme::blue,
+                     isLastUsed.map([](bool on) { return Theme::faded(Theme::accent, on ? 0.25 : 0); }))
+            .padding(6, 2);
     return FloatingGlass(lines.add(badge).spacing(10).centered(), 16)
         .selected(isSelected)
         .fillWidth()

@@ -8,6 +8,8 @@ namespace orv {
 
 /// The question above the tiles.
 View ChooserQuestion(const Value<QString>& text);
+/// The same capsule around a view of one's own, such as a typed filter.
+View ChooserQuestion(const View& content);
 /// The keys below them.
 View ChooserHints(const QString& text);
 

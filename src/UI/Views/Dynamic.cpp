@@ -1,5 +1,7 @@
 #include "UI/Views/Dynamic.h"
 
+#include "UI/Views/Text.h"
+
 #include <QTimer>
 
 namespace orv {
@@ -32,10 +34,31 @@ void SlotElement::replace(const View& child)
     m_current->animateFrom(Track::Scale, scale, 1, motion);
 }
 
+void SlotElement::keepRoomFor(const Views& alternatives)
+{
+    for (const View& alternative : alternatives) {
+        // Measured in this slot, so that it has the slot's type, but never laid out or drawn.
+        alternative.element()->setShown(false);
+        adopt(alternative.element());
+        m_room.push_back(alternative.element());
+    }
+}
+
 QSize SlotElement::contentSize(int maxWidth) const
 {
     // A child that is fading out takes no room.
-    return m_current && m_current->isShown() ? m_current->measure(maxWidth) : QSize(0, 0);
+    QSize size = m_current && m_current->isShown() ? m_current->measure(maxWidth) : QSize(0, 0);
+    for (const Element* alternative : m_room)
+        size = size.expandedTo(alternative->measure(maxWidth));
+    return size;
+}
+
+View SwitchingText(const Value<QString>& text, const QStringList& texts)
+{
+    Views room;
+    for (const QString& each : texts)
+        room.push_back(Text(each));
+    return Dynamic([text] { return text(); }, [](const QString& now) { return Text(now); }).roomFor(room).centered();
 }
 
 } // namespace orv

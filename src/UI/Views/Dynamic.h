@@ -16,12 +16,16 @@ public:
 
     void setTransition(Transition transition) { m_transition = transition; }
     void replace(const View& child);
+    /// Keeps room for the largest of `alternatives`, which are never shown, so that the slot does not grow or cut
+    /// its child when another one comes.
+    void keepRoomFor(const Views& alternatives);
 
 private:
     [[nodiscard]] QSize contentSize(int maxWidth) const override;
 
     Transition m_transition;
     Element* m_current = nullptr;
+    std::vector<Element*> m_room;
 };
 
 /// A part of a view that is built anew whenever `key` gives another answer. Use it where the structure changes; for a
@@ -47,7 +51,15 @@ struct Dynamic : ViewOf<Dynamic, SlotElement> {
     {
         return with([&](SlotElement& slot) { slot.setTransition({motion, scale}); });
     }
+    /// Sized for the largest of all that it can show, such as each label of a button that changes its label.
+    Dynamic roomFor(const Views& alternatives) const
+    {
+        return with([&](SlotElement& slot) { slot.keepRoomFor(alternatives); });
+    }
 };
+
+/// A text that reads one of `texts` at a time, in room for the longest, for a button whose label changes.
+View SwitchingText(const Value<QString>& text, const QStringList& texts);
 
 /// A column with a row for each item, built anew whenever the list differs. `row` takes the item and its index.
 /// To edit items in place, list their ids and let the rows look the rest up.

@@ -115,8 +115,11 @@ View Canvas(std::function<void(QPainter&, const QRectF&)> paint)
     return View(new Element).painting(std::move(paint));
 }
 
-View KeyCap(const QString& label)
+View KeyCap(const QString& label, KeyCapSize size)
 {
+    if (size == KeyCapSize::Small)
+        return Text(label).style(TextStyle::Caption2).semibold().padding(4, 1).radius(4).background(Theme::white(0.22));
+
     const auto paintKey = [](QPainter& painter, const QRectF& rect) {
         const QRectF face = rect.adjusted(0, 0, 0, -2.5);
         QLinearGradient shine(face.topLeft(), face.bottomLeft());
@@ -136,11 +139,11 @@ View KeyCap(const QString& label)
         .painting(paintKey);
 }
 
-Row KeyCaps(const QStringList& labels)
+Row KeyCaps(const QStringList& labels, KeyCapSize size)
 {
-    const Row row = Row().spacing(6);
+    const Row row = Row().spacing(size == KeyCapSize::Small ? 2 : 6);
     for (const QString& label : labels)
-        row.add(KeyCap(label));
+        row.add(KeyCap(label, size));
     return row;
 }
 

@@ -30,8 +30,13 @@ struct Picture : ViewOf<Picture> {
 /// Whatever `paint` draws in the view's rectangle, again at every refresh. Give it a size, or let it fill.
 View Canvas(std::function<void(QPainter&, const QRectF&)> paint);
 
-/// One key's label, drawn as a physical key.
-View KeyCap(const QString& label);
-Row KeyCaps(const QStringList& labels);
+enum class KeyCapSize {
+    Regular, ///< A physical key, as in a toast or on a page.
+    Small, ///< A flat cap inside a button's label.
+};
+
+/// One key's label, drawn as a key.
+View KeyCap(const QString& label, KeyCapSize size = KeyCapSize::Regular);
+Row KeyCaps(const QStringList& labels, KeyCapSize size = KeyCapSize::Regular);
 
 } // namespace orv

@@ -31,6 +31,19 @@ QList<QTextLayout::FormatRange> extractCode(QString& text, const QFont& font)
     return ranges;
 }
 
+/// `ranges` moved by `shift` and cut to a text of `length`.
+QList<QTextLayout::FormatRange> shifted(QList<QTextLayout::FormatRange> ranges, qsizetype shift, qsizetype length)
+{
+    for (QTextLayout::FormatRange& range : ranges) {
+        const auto start = std::clamp<qsizetype>(range.start + shift, 0, length);
+        const auto end = std::clamp<qsizetype>(range.start + range.length + shift, start, length);
+        range.start = static_cast<int>(start);
+        range.length = static_cast<int>(end - start);
+    }
+    ranges.removeIf([](const QTextLayout::FormatRange& range) { return range.length == 0; });
+    return ranges;
+}
+
 } // namespace
 
 void TextElement::setText(const QString& text)
@@ -98,6 +111,20 @@ int TextElement::positionAt(QPointF point) const
     return m_layout.lineCount() == 0 ? 0 : m_layout.lineAt(index).xToCursor(point.x());
 }
 
+QRectF TextElement::caretRect(qsizetype position) const
+{
+    const QPointF origin = linesOrigin();
+    const QFontMetricsF metrics(m_layout.font());
+    if (m_longText || m_layout.lineCount() == 0)
+        return {origin, QSizeF(1, metrics.height())};
+    const auto shown = static_cast<int>(std::clamp<qsizetype>(position + m_elisionShift, 0, m_layout.text().size()));
+    QTextLine line = m_layout.lineForTextPosition(shown);
+    if (!line.isValid())
+        line = m_layout.lineAt(m_layout.lineCount() - 1);
+    const double top = line.y() + line.ascent() - metrics.ascent();
+    return {origin + QPointF(std::round(line.cursorToX(shown)), top), QSizeF(1, metrics.height())};
+}
+
 QPointF TextElement::linesOrigin() const
 {
     const QRect room = contentRect();
@@ -129,11 +156,19 @@ void TextElement::layOut(int width) const
         return;
     }
 
-    m_layout.setFormats(m_options.hasInlineCode ? extractCode(text, font) : QList<QTextLayout::FormatRange>());
+    m_elisionShift = 0;
+    m_layout.setFormats(m_options.hasInlineCode ? extractCode(text, font) : m_options.formats);
     const QFontMetricsF metrics(font);
     const qsizetype rest = flow(text, isSingle ? unbounded : width);
     if (isSingle && m_extent.width() > width) {
-        flow(metrics.elidedText(text, m_options.truncation, width), unbounded);
+        const QString shown = metrics.elidedText(text, m_options.truncation, width);
+        // What is typed grows at the end, and is cut at the start: its formats keep to the characters that they were
+        // on.
+        if (m_options.truncation == Qt::ElideLeft)
+            m_elisionShift = shown.size() - text.size();
+        if (!m_options.hasInlineCode)
+            m_layout.setFormats(shifted(m_options.formats, m_elisionShift, shown.size()));
+        flow(shown, unbounded);
         m_extent.setWidth(width);
     } else if (rest < text.size()) {
         const int lastLine = m_layout.lineAt(m_layout.lineCount() - 1).textStart();
@@ -187,6 +222,17 @@ Text::Text(const Value<QString>& text, TextElement* element)
     : ViewOf(element)
 {
     follow(text, [](TextElement& shown, const QString& now) { shown.setText(now); });
+}
+
+Text CapsuleBadge(const Value<QString>& text, const Value<QColor>& color, const Value<QColor>& background)
+{
+    return Text(text)
+        .style(TextStyle::Caption2)
+        .semibold()
+        .color(color)
+        .padding(5, 1)
+        .radius(capsule)
+        .background(background);
 }
 
 } // namespace orv

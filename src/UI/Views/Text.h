@@ -17,6 +17,8 @@ public:
         double tracking = 0;
         bool isUnderlined = false;
         bool hasInlineCode = false;
+        /// Formats over parts of the text, such as an input method's composition. Not with inline code.
+        QList<QTextLayout::FormatRange> formats;
 
         bool operator==(const Options&) const = default;
     };
@@ -35,6 +37,9 @@ protected:
     /// The text as it is drawn now, and the place in it that is nearest to a point of this element.
     [[nodiscard]] QString shownText() const;
     [[nodiscard]] int positionAt(QPointF point) const;
+    /// Where a caret before `position` of the text stands, one pixel wide and a line tall; where the text is cut, at
+    /// the nearest place that is shown.
+    [[nodiscard]] QRectF caretRect(qsizetype position) const;
     [[nodiscard]] virtual QList<QTextLayout::FormatRange> selections() const { return {}; }
 
 private:
@@ -49,6 +54,8 @@ private:
     mutable std::optional<LongText> m_longText; ///< Takes the place of `m_layout` for a long wrapping text.
     mutable QSize m_extent;
     mutable int m_layoutWidth = -1;
+    /// How far the positions of the shown text lie from those of the text, where its start is cut.
+    mutable qsizetype m_elisionShift = 0;
 };
 
 struct Text : ViewOf<Text, TextElement> {
@@ -81,5 +88,8 @@ private:
 
 /// Text that can be selected with the pointer and copied.
 Text SelectableText(const Value<QString>& text);
+
+/// A word or two in small bold type on a capsule, such as "default" or "built-in".
+Text CapsuleBadge(const Value<QString>& text, const Value<QColor>& color, const Value<QColor>& background);
 
 } // namespace orv

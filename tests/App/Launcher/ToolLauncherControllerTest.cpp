@@ -70,22 +70,21 @@ TEST_F(ToolLauncherControllerTest, AnOfflineToolIsMarkedAndOnlyRingsTheBell)
 
 TEST_F(ToolLauncherControllerTest, ItsHeightFollowsTheEnabledToolsAndNotTheFilter)
 {
-    QList<int> heights;
+    QList<QSize> sizes;
     for (const size_t enabled : {14, 9, 4, 1}) {
         for (size_t index = enabled; index < tools.size(); ++index)
             registry.setEnabled(false, tools[index].id());
         launcher.show();
         EXPECT_EQ(named("Page 2") != nullptr, enabled > 9);
-        heights << panel().height();
+        sizes << panel().size();
 
         QTest::keyClicks(&panel(), "zz");
         EXPECT_FALSE(named("Tool a"));
-        EXPECT_EQ(panel().height(), heights.last());
+        EXPECT_EQ(panel().size(), sizes.last());
         launcher.toggle();
         ASSERT_TRUE(closes());
     }
-    const int least = heights.last();
-    EXPECT_THAT(heights, testing::ElementsAre(least + 260 + 21, least + 260, least + 130, least));
+    EXPECT_THAT(sizes, testing::ElementsAre(QSize(636, 638), QSize(636, 612), QSize(636, 494), QSize(636, 376)));
 
     registry.setEnabled(false, "a");
     launcher.show();

@@ -41,7 +41,7 @@ TEST_F(HotkeyCenterTest, DoesNotGiveBackADefaultThatAnotherToolHolds)
     EXPECT_EQ(shortcuts.bound.value("b"), Hotkey::controlAlt("A").chord());
 }
 
-TEST_F(HotkeyCenterTest, PausesOnlyToolsAndResumesOnlyEnabledOnes)
+TEST_F(HotkeyCenterTest, PausesEveryShortcutAndResumesTheApplicationsAndTheEnabledTools)
 {
     start();
     registry.setEnabled(false, "b");
@@ -51,16 +51,22 @@ TEST_F(HotkeyCenterTest, PausesOnlyToolsAndResumesOnlyEnabledOnes)
 
     QList<Tool*> summoned;
     QObject::connect(&center, &HotkeyCenter::toolPressed, [&](Tool* tool) { summoned.append(tool); });
+    int launches = 0;
+    center.registerAction({.id = "launcher", .hotkey = Hotkey::controlAlt("Space"), .run = [&] { ++launches; }});
     center.pauseAll();
-    EXPECT_EQ(shortcuts.bound.keys(), QStringList{"launcher"});
+    // So that the recorder can take any combination, Ctrl+Alt+Space included.
+    EXPECT_TRUE(shortcuts.bound.isEmpty());
     // As the desktop's own binding of `orv --press` would.
     EXPECT_FALSE(center.handlePress("a"));
-    EXPECT_TRUE(center.handlePress("launcher"));
+    EXPECT_FALSE(center.handlePress("launcher"));
     EXPECT_TRUE(summoned.isEmpty());
+    EXPECT_EQ(launches, 0);
     center.resumeAll();
     EXPECT_EQ(shortcuts.bound.keys(), (QStringList{"a", "launcher"}));
     EXPECT_TRUE(center.handlePress("a"));
     EXPECT_EQ(summoned, QList<Tool*>{&a});
+    EXPECT_TRUE(center.handlePress("launcher"));
+    EXPECT_EQ(launches, 1);
 
     registry.setEnabled(true, "b");
     center.setHotkey(std::nullopt, "a");

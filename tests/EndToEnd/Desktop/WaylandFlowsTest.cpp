@@ -1,4 +1,5 @@
 #include "Core/Service/ClipboardImage.h"
+#include "Support/Desktop/Browser.h"
 #include "Support/Desktop/OrvApp.h"
 #include "Support/Desktop/Probe.h"
 #include "Support/Desktop/WaylandSession.h"
@@ -28,6 +29,11 @@ struct WaylandFlows : testing::TestWithParam<Compositor> {
         app.environment.insert(server.settings());
         app.isAccessible = false;
         app.start();
+        bindAndPress(key, id, hasReacted);
+    }
+
+    void bindAndPress(const QString& key, const QString& id, const std::function<bool()>& hasReacted)
+    {
         session->bindHotKey(key, id);
         // Not every desktop tells when a new binding is in force.
         waitUntil("the hot key works", [&] {
@@ -158,6 +164,34 @@ TEST_P(WaylandFlows, ASelectionIsReplaced)
     session->press("Return");
     EXPECT_TRUE(session->clipboardHolds("two\nlines", text));
     EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
+}
+
+TEST_P(WaylandFlows, ChromiumGetsASavedCommandAndARewriteExactly)
+{
+    const QString command = "echo \"é→中😀\"";
+    const QString lines = "i has cat\nafter";
+    server.answer("/v1/text", CannedReply::json({{"text", "I have a cat 🐈"}}));
+    app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
+    app.seed("AITextTransform/settings.json", R"({"output":"replace"})");
+    session->setClipboard("kept", text);
+    Browser browser(desktop, Browser::Platform::Wayland, lines);
+
+    startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
+    desktop.waitForWindow("Frequent CLIs");
+    const QString early = browser.text().chopped(lines.size()); // Whatever the presses before the binding did.
+    session->press("g Return");
+    session->allowKeyboard();
+    EXPECT_TRUE(browser.holds(early + command + '\n' + lines));
+    EXPECT_TRUE(session->clipboardHolds("kept", text));
+
+    browser.waitForFocus();
+    session->press("shift+End");
+    bindAndPress("backslash", "ai-text-transform", shows("Transform selected text"));
+    desktop.waitForWindow("Transform selected text");
+    session->press("Return");
+    EXPECT_TRUE(browser.holds(early + command + "\nI have a cat 🐈\nafter"));
+    EXPECT_EQ(server.awaitRequest("/v1/text").body, R"({"action":"improve","text":"i has cat"})");
+    EXPECT_TRUE(session->clipboardHolds("kept", text));
 }
 
 /// The two large desktops are installed, and tested, only by `scripts/test --desktops`.

@@ -50,8 +50,16 @@ public:
 
     void useLayout(const QString& layout, bool isCapsLocked) override
     {
-        writeFile(desktop().home(".config/kxkbrc"), "[Layout]\nUse=true\nLayoutList=" + layout.toUtf8() + '\n');
+        // As people have it: a second layout, switched to as the applet or the shortcut does.
+        writeFile(desktop().home(".config/kxkbrc"), "[Layout]\nUse=true\nLayoutList=us," + layout.toUtf8() + '\n');
         desktop().run({"dbus-send", "--session", "--type=signal", "/Layouts", "org.kde.keyboard.reloadConfig"});
+        waitUntil("KWin has switched to it", [&] {
+            if (askLayouts("getLayoutsList").contains('"' + layout.toUtf8() + '"')
+                && askLayouts("getLayout").contains("uint32 1"))
+                return true;
+            std::ignore = askLayouts("setLayout", "uint32:1");
+            return false;
+        });
         if (std::exchange(m_isCapsLocked, isCapsLocked) != isCapsLocked)
             press("Caps_Lock");
     }
@@ -59,6 +67,18 @@ public:
 private:
     // foot divides by the size of the screen in millimetres, which a virtual one lacks.
     QStringList terminalCommand() const override { return {"konsole", "-platform", "wayland", "--fullscreen", "-e"}; }
+
+    QByteArray askLayouts(const QString& method, const QString& argument = {})
+    {
+        QStringList command{"dbus-send",     "--session",
+                            "--print-reply", "--dest=org.kde.keyboard",
+                            "/Layouts",      "org.kde.KeyboardLayouts." + method};
+        if (!argument.isEmpty())
+            command.append(argument);
+        Process asking(desktop().sandbox(), command, desktop().environment);
+        asking.wait();
+        return asking.output();
+    }
 
     void setKey(quint32 code, bool isDown) override
     {

@@ -49,7 +49,8 @@ struct BoilerplateStoreTest : testing::Test {
 
 TEST_F(BoilerplateStoreTest, SeedsTheBuiltInsWhole)
 {
-    const BoilerplateStore store(root);
+    BoilerplateStore store(root);
+    await(store.reload());
     EXPECT_THAT(namesIn(store), ElementsAre("Mobile App · Android", "Mobile App · iOS", "Web App · Vite React"));
     EXPECT_THAT(entriesOf(root),
                 ElementsAre(".seeded-v1", "Mobile App Android", "Mobile App iOS", "Web App Vite React"));
@@ -71,13 +72,14 @@ TEST_F(BoilerplateStoreTest, ADeletedBuiltInStaysDeletedUntilRestored)
 {
     {
         BoilerplateStore store(root);
+        await(store.reload());
         await(store.remove(store.boilerplates().first()));
     }
     writeFile(root + "/Mobile App iOS/README.md", "mine");
     BoilerplateStore store(root);
     EXPECT_THAT(entriesOf(root), ElementsAre(".seeded-v1", "Mobile App iOS", "Web App Vite React"));
 
-    store.seedBuiltIns();
+    await(store.seedBuiltIns());
     EXPECT_EQ(store.boilerplates().size(), 3);
     EXPECT_EQ(contentsOf(root + "/Mobile App iOS/README.md"), "mine");
 }
@@ -95,7 +97,7 @@ TEST_F(BoilerplateStoreTest, AHalfWrittenBuiltInIsNeitherListedNorInTheWay)
 
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Boilerplate seed failed for Mobile App Android: "));
     EXPECT_THAT(entriesOf(root), ElementsAre(".seeded-v1", "Mobile App iOS", "Web App Vite React"));
-    store.seedBuiltIns();
+    await(store.seedBuiltIns());
     EXPECT_EQ(store.boilerplates().size(), 3);
 }
 
@@ -114,7 +116,8 @@ TEST_F(BoilerplateStoreTest, ListsVisibleFoldersByTheirManifests)
     QFile::link(root + "/x", root + "/link");
     QFile::link(root + "/x", root + "/Beta/link");
 
-    const BoilerplateStore store(root);
+    BoilerplateStore store(root);
+    await(store.reload());
     ASSERT_THAT(namesIn(store), ElementsAre("zeta", "alpha", "Beta"));
     EXPECT_EQ(store.boilerplates()[0].iconSymbol, "star");
     EXPECT_FALSE(store.boilerplates()[1].iconAsset);

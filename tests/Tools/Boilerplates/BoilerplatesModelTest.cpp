@@ -13,6 +13,8 @@ struct BoilerplatesModelTest : testing::Test {
     BoilerplatesSettings settings{home.filePath("settings.json")};
     BoilerplatesModel model{store, settings};
 
+    BoilerplatesModelTest() { await(store.reload()); }
+
     void name(const QString& text)
     {
         model.begin();
@@ -86,6 +88,21 @@ TEST_F(BoilerplatesModelTest, ACopyFromAnEarlierOpeningEndsWithoutDisturbingThis
     EXPECT_TRUE(await(std::move(creation)));
     EXPECT_TRUE(home.exists("Workspace/demo/package.json"));
     EXPECT_EQ(model.stage(), Stage::Naming);
+}
+
+TEST_F(BoilerplatesModelTest, TakesInWhatAReloadFindsAndKeepsTheFilterAndTheSelection)
+{
+    model.begin();
+    model.templates().setQuery("APP");
+    model.templates().moveSelection(1);
+    const QString selected = model.templates().selected()->id;
+    writeFile(home.filePath("Templates/Admin/boilerplate.json"), R"({"name":"Admin App","builtIn":true})");
+
+    await(store.reload());
+    ASSERT_EQ(model.templates().filtered().size(), 4);
+    EXPECT_EQ(model.templates().filtered().first().name, "Admin App");
+    EXPECT_EQ(model.templates().query(), "APP");
+    EXPECT_EQ(model.templates().selected()->id, selected);
 }
 
 } // namespace

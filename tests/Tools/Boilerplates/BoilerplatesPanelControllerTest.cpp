@@ -15,6 +15,8 @@ struct BoilerplatesPanelControllerTest : testing::Test {
     BoilerplatesPanelController controller{store, settings};
     BoilerplatesModel& model = controller.model();
 
+    BoilerplatesPanelControllerTest() { await(store.reload()); }
+
     PalettePanel* shown = nullptr;
 
     [[nodiscard]] PalettePanel& panel() const { return *shown; }

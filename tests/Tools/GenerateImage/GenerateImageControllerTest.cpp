@@ -60,14 +60,14 @@ TEST_F(GenerateImageController, ARunningGenerationHoldsTheComposerUntilANewStart
     EXPECT_TRUE(press(Qt::Key_Tab));
     EXPECT_TRUE(press(Qt::Key_H, Qt::ControlModifier));
     EXPECT_FALSE(press(Qt::Key_V, Qt::ControlModifier));
-    EXPECT_FALSE(panel.acceptsDrop(dragged));
+    EXPECT_FALSE(panel.sources().acceptsDrop(dragged));
     EXPECT_EQ(model.mode(), GenerateMode::Create);
     EXPECT_EQ(model.stage(), Stage::Compose);
 
     press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(eventually([&] { return server.abandonedCount() == 1; }));
     EXPECT_EQ(model.prompt(), "");
-    EXPECT_TRUE(panel.acceptsDrop(dragged));
+    EXPECT_TRUE(panel.sources().acceptsDrop(dragged));
 }
 
 TEST_F(GenerateImageController, EscapeStepsBackToTheLauncher)
@@ -92,7 +92,7 @@ TEST_F(GenerateImageController, EscapeStepsBackToTheLauncher)
 TEST_F(GenerateImageController, ASnipWithoutThePermissionAsksForItAndSaysSo)
 {
     desktop.permissions.statuses.insert(Permission::ScreenRecording, Permissions::Status::Grantable);
-    await(panel.snipReference());
+    await(panel.sources().snip());
 
     EXPECT_EQ(desktop.permissions.requested, QList{Permission::ScreenRecording});
     EXPECT_TRUE(model.errorMessage().value_or("").startsWith("Snipping needs the Screen Recording permission"));

@@ -1,5 +1,6 @@
 #include "Tools/InjectMD/InjectMDPaletteModel.h"
 
+#include "Support/AgentLogs.h"
 #include "Support/Testing.h"
 
 #include <QJsonArray>
@@ -77,6 +78,37 @@ TEST_F(InjectMDPalette, TheChooseFolderRowLeadsTheFoldersAndTheSelectionWrapsOve
     EXPECT_FALSE(model.folders.selected());
     model.folders.setQuery("PROJECT2");
     EXPECT_EQ(model.folders.selected()->path, "/srv/project2");
+}
+
+TEST_F(InjectMDPalette, FindsTheFoldersThatHoldTheChosenFile)
+{
+    const QDir home = QDir::home();
+    const AgentLogs logs(home.path());
+    for (const char* name : {"plain", "noted", "linked", "both"}) {
+        home.mkpath(name);
+        logs.claude({.id = name, .cwd = home.filePath(name)});
+    }
+    writeFile(home.filePath("noted/NOTES.md"), "");
+    writeFile(home.filePath("both/NOTES.md"), "");
+    writeFile(home.filePath("both/SOUL.md"), "");
+    QFile::link("nowhere", home.filePath("linked/SOUL.md"));
+
+    InjectMDPaletteModel model(settingsWith({"NOTES.md", "SOUL.md"}, 0));
+    const auto holding = [&model] {
+        QStringList names;
+        for (const ProjectFolder& folder : model.folders.all()) {
+            if (model.holdsChosenFile(folder))
+                names.append(folder.name());
+        }
+        names.sort();
+        return names;
+    };
+    await(model.begin({home.path()}));
+    EXPECT_EQ(model.folders.all().size(), 4);
+    EXPECT_EQ(holding(), QStringList({"both", "noted"}));
+
+    model.choose(settings->documents()[1]);
+    EXPECT_TRUE(eventually([&] { return holding() == QStringList({"both", "linked"}); }));
 }
 
 } // namespace

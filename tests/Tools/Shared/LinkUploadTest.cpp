@@ -18,6 +18,14 @@ TEST_F(LinkUpload, FindsTheLinkInAReply)
         {{200, "http is down"}, "No URL in response: http is down"},
         {{200, R"("https://files.invalid/a")"}, R"(No URL in response: "https://files.invalid/a")"},
         {{204, ""}, "No URL in response: "},
+        // Invisible formatting characters would show another link than the one copied.
+        {{200, R"({"url":"https://files.invalid/\u202egnp.exe"})"},
+         R"(No URL in response: {"url":"https://files.invalid/\u202egnp.exe"})"},
+        {{200, R"({"url":"https://files.invalid/\u200ba","href":"https://files.invalid/b"})"},
+         "https://files.invalid/b"},
+        {{200, R"({"data":{"url":"\ufeffhttps://files.invalid/a"}})"},
+         R"(No URL in response: {"data":{"url":"\ufeffhttps://files.invalid/a"}})"},
+        {{200, "https://files.invalid/\u2066a\u2069"}, "No URL in response: https://files.invalid/\u2066a\u2069"},
         {{413, "https://files.invalid/a"}, "Upload failed (HTTP 413) https://files.invalid/a"},
     };
     for (const auto& [reply, expected] : cases) {

@@ -69,8 +69,8 @@ View awaitingPhoto(GenerateImagePanelController& panel)
                       Symbol("photo.badge.plus").fontSize(34).color(Theme::accent),
                       Text("Add the photo you want to edit").style(TextStyle::Title3).semibold(),
                       Row{
-                          Button("Choose Photo…", "folder", [&panel] { panel.choosePhotos(); }).prominent(),
-                          Button("Snip Screen", "camera.viewfinder", [&panel] { panel.snipReference(); }),
+                          Button("Choose Photo…", "folder", [&panel] { panel.sources().choose(); }).prominent(),
+                          Button("Snip Screen", "camera.viewfinder", [&panel] { panel.sources().snip(); }),
                       }
                           .spacing(10),
                       smallPrint("or paste it with Ctrl+V, or drag it into this window"),

@@ -29,8 +29,7 @@ View copyChip(GenerateImagePanelController& panel, const QString& key, const QSt
     const GenerateImageModel& model = panel.model();
     const auto title = [&model, label, kind] { return model.copiedKind() == kind ? "Copied!" : label; };
     const auto isTheUsualOne = [&model, kind] { return model.choices().copyMode == kind; };
-    return CommandChip(
-        key, title, [&panel, kind] { panel.results().copy(kind); }, isTheUsualOne);
+    return CommandChip(key, title, [&panel, kind] { panel.results().copy(kind); }, isTheUsualOne, {label, "Copied!"});
 }
 
 View resultChips(GenerateImagePanelController& panel)

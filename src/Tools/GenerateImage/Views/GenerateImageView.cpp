@@ -57,9 +57,9 @@ View GenerateImageView(GenerateImagePanelController& panel)
         dropHighlight().visible([=] { return *isDropTargeted; }),
     };
     const DropTarget target{
-        .accepts = [&panel](const QMimeData& data) { return panel.acceptsDrop(data); },
+        .accepts = [&panel](const QMimeData& data) { return panel.sources().acceptsDrop(data); },
         .onTargeted = [=](bool targeted) { *isDropTargeted = targeted; },
-        .onDrop = [&panel](const QMimeData& data) { panel.handleDrop(data); },
+        .onDrop = [&panel](const QMimeData& data) { panel.sources().drop(data); },
     };
     return target.around(stages).observing(model);
 }

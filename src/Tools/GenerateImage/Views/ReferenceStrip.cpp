@@ -1,6 +1,7 @@
 #include "Tools/GenerateImage/Views/ReferenceStrip.h"
 
 #include "Tools/GenerateImage/GenerateImagePanelController.h"
+#include "Tools/Shared/RemovableThumbnail.h"
 #include "UI/Kit.h"
 
 namespace orv {
@@ -11,22 +12,9 @@ constexpr int overhang = 5;
 
 View tile(GenerateImageModel& model, const ReferenceImage& photo, int index)
 {
-    const auto paintDisc = [](QPainter& painter, const QRectF& rect) {
-        fillRounded(painter, rect.adjusted(1, 1, -1, -1), capsule, Theme::black(0.6));
-    };
-    return Layers{
-        Picture(photo.thumbnail, Picture::Mode::Fill)
-            .size(44, 44)
-            .radius(7)
-            .border(Theme::white(0.2))
-            .margin({0, overhang, overhang, 0}),
-        PlainButton(Symbol("xmark.circle.fill"), [&model, id = photo.id] { model.removeReference(id); })
-            .named(QString("Remove photo %1").arg(index + 1))
-            .fontSize(13)
-            .color(Theme::white())
-            .painting(paintDisc)
-            .placed(Qt::AlignTop | Qt::AlignRight),
-    };
+    const ThumbnailLook look{.size = {44, 44}, .radius = 7, .borderOpacity = 0.2, .badgeInset = -overhang};
+    return RemovableThumbnail(photo.thumbnail, look, QString("Remove photo %1").arg(index + 1),
+                              [&model, id = photo.id] { model.removeReference(id); });
 }
 
 } // namespace
@@ -46,8 +34,8 @@ View ReferenceStrip(GenerateImagePanelController& panel)
                 .spacing(8 - overhang),
             Row{
                 Row{
-                    Button(Symbol("plus"), [&panel] { panel.choosePhotos(); }).small().toolTip("Add another photo"),
-                    Button(Symbol("camera.viewfinder"), [&panel] { panel.snipReference(); })
+                    Button(Symbol("plus"), [&panel] { panel.sources().choose(); }).small().toolTip("Add another photo"),
+                    Button(Symbol("camera.viewfinder"), [&panel] { panel.sources().snip(); })
                         .small()
                         .toolTip("Snip the screen"),
                 }

@@ -106,7 +106,7 @@ View ConversationFooter(Conversation& conversation, const ConversationHints& hin
             + QStringList{"esc close"};
     };
     const Button copy =
-        CopyButton("Copy Answer", conversation.copier(), [&conversation] { conversation.copyLatestAnswer(); });
+        CopyButton("Copy Answer", conversation.copier(), [&conversation] { conversation.copyLatestAnswer(); }).small();
     return PanelFooter(shownHints, copy.visible(isAnswered));
 }
 

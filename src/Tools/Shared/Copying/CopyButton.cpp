@@ -1,12 +1,19 @@
 #include "Tools/Shared/Copying/CopyButton.h"
 
+#include "UI/Kit.h"
+
 namespace orv {
 
 Button CopyButton(const QString& title, const Copier& copier, Action copy)
 {
-    const auto label = [&copier, title] { return copier.copied() ? QString("Copied!") : title; };
-    const auto symbol = [&copier] { return QString(copier.copied() ? "checkmark" : "doc.on.doc"); };
-    return Button(label, symbol, std::move(copy)).prominent().small().observing(copier);
+    const auto labelFor = [title](bool copied) {
+        return copied ? Label("Copied!", "checkmark") : Label(title, "doc.on.doc");
+    };
+    const View label = Dynamic([&copier] { return copier.copied(); }, labelFor)
+                           .transition(Motion::spring(0.3, 0.6), 0.8)
+                           .roomFor({labelFor(false), labelFor(true)})
+                           .centered();
+    return Button(label, std::move(copy)).prominent().named(title).observing(copier);
 }
 
 } // namespace orv

@@ -5,7 +5,8 @@
 
 namespace orv {
 
-/// The button in a panel's footer that reads "Copied!" for a moment after each of `copier`'s copies.
+/// The prominent button that reads "Copied!" for a moment after each of `copier`'s copies. It is as wide as the
+/// longer of its two labels, so that neither is cut and nothing beside it moves.
 Button CopyButton(const QString& title, const Copier& copier, Action copy);
 
 } // namespace orv

@@ -50,8 +50,10 @@ QString scriptName(const QString& folder)
     return name + '-' + newUuidText().left(8) + ".sh";
 }
 
-/// The agent runs in the user's interactive login shell, since only that one has the user's whole PATH. Its start-up
-/// files may leave the folder, so it enters the folder again.
+/// The agent runs in an interactive shell of the user's, as a terminal that the user opens starts one: on the desktop
+/// session's environment, which the login files made, with what the shell's own start-up file adds (.bashrc, .zshrc,
+/// config.fish). A login bash reads no .bashrc, and many a PATH is set only there. The start-up file may leave the
+/// folder, so the shell enters it again.
 QString scriptText(const QString& folder, const QString& agentCommand)
 {
     const QString enter = "cd " + shellQuoted(folder) + " || exit 1";
@@ -61,7 +63,7 @@ QString scriptText(const QString& folder, const QString& agentCommand)
         "#!/bin/sh",
         enter,
         R"(export SHELL="${SHELL:-/bin/sh}")",
-        R"(exec "$SHELL" -ilc )" + shellQuoted(session.join('\n')),
+        R"(exec "$SHELL" -ic )" + shellQuoted(session.join('\n')),
     };
     return lines.join('\n') + '\n';
 }

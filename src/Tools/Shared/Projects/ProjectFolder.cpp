@@ -19,17 +19,25 @@ bool ProjectFolder::matches(const QString& query) const
 
 QList<ProjectFolder> ProjectFolders::recent(const SessionSources& sources, qsizetype scanLimit)
 {
-    // The sessions come newest first, so the folders do too.
+    // The sessions come newest first, so the folders do too. Of sessions of the same moment, the last one resumes;
+    // the moment is the log's own, to the nanosecond, since two sessions are often written within a millisecond.
     QList<ProjectFolder> folders;
+    std::vector<std::chrono::sys_time<std::chrono::nanoseconds>> newest;
     for (const KavoSession& session : SessionTraceScanner::recentSessions(scanLimit, sources)) {
         const auto known = std::ranges::find(folders, session.cwd, &ProjectFolder::path);
-        ProjectFolder& folder = known != folders.end()
-            ? *known
-            : folders.emplaceBack(ProjectFolder{.path = session.cwd, .lastActivity = session.lastActivity});
+        const qsizetype index = known - folders.begin();
+        if (known == folders.end()) {
+            folders.append(ProjectFolder{.path = session.cwd, .lastActivity = session.lastActivity});
+            newest.push_back(session.lastWritten);
+        }
+        ProjectFolder& folder = folders[index];
         ++folder.sessionCount;
         folder.agents.insert(session.agent);
-        if (session.lastActivity == folder.lastActivity)
+        if (session.lastWritten >= newest[index]) {
+            newest[index] = session.lastWritten;
+            folder.lastActivity = session.lastActivity;
             folder.resumeCommand = session.resumeCommand();
+        }
     }
 
     folders.removeIf(

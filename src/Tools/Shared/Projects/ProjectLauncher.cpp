@@ -1,12 +1,35 @@
 #include "Tools/Shared/Projects/ProjectLauncher.h"
 
-#include "Platform/DetachedProcess.h"
 #include "Tools/Shared/Projects/AgentScript.h"
 #include "Tools/Shared/Projects/CommandTemplate.h"
 
 namespace orv {
+namespace {
 
-Task<LaunchOutcome> ProjectLauncher::open(QString folder, QString commandTemplate, std::optional<QString> agentCommand)
+Task<> follow(DetachedExit exit, DetachedExit opening)
+{
+    opening.resolve(co_await exit.result());
+}
+
+Task<> endOfOpening(DetachedExit opening, std::chrono::milliseconds stillOpening)
+{
+    co_await delay(stillOpening);
+    opening.resolve(Done{});
+}
+
+/// The exit while the command may still be opening; done after that.
+DetachedExit openingPart(const DetachedExit& exit, std::chrono::milliseconds stillOpening)
+{
+    DetachedExit opening;
+    follow(exit, opening);
+    endOfOpening(opening, stillOpening);
+    return opening;
+}
+
+} // namespace
+
+Task<LaunchOutcome> ProjectLauncher::open(QString folder, QString commandTemplate, std::optional<QString> agentCommand,
+                                          std::chrono::milliseconds stillOpening)
 {
     std::optional<QString> script;
     const std::optional<QString> scripted = scriptedTemplate(commandTemplate);
@@ -18,10 +41,10 @@ Task<LaunchOutcome> ProjectLauncher::open(QString folder, QString commandTemplat
     }
 
     const QStringList arguments{"-lc", expandCommandTemplate(script ? *scripted : commandTemplate, folder, script)};
-    const Result<> ran = co_await runDetached(qEnvironmentVariable("SHELL", "/bin/sh"), arguments);
+    const Result<DetachedExit> ran = co_await runDetached(qEnvironmentVariable("SHELL", "/bin/sh"), arguments);
     if (!ran)
         co_return ran.error();
-    co_return ProjectOpened{.agentRan = script.has_value()};
+    co_return ProjectOpened{.agentRan = script.has_value(), .failedLater = openingPart(*ran, stillOpening)};
 }
 
 } // namespace orv

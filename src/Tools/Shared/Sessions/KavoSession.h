@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace orv {
@@ -17,6 +18,9 @@ struct KavoSession {
     QString cwd; ///< Exactly as recorded; empty when the log names no folder.
     std::optional<QString> gitBranch;
     QDateTime lastActivity;
+    /// The same moment as the log's own time, to the nanosecond, which tells apart sessions written within a
+    /// millisecond.
+    std::chrono::sys_time<std::chrono::nanoseconds> lastWritten;
 
     /// The shell command that enters the folder and resumes the session.
     [[nodiscard]] QString resumeCommand() const;

@@ -123,7 +123,11 @@ std::optional<KavoSession> parse(const Candidate& log)
     const QDateTime modified =
         QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).addMSecs(nanoseconds / 1'000'000);
     std::optional<KavoSession> session = log.layout->parse(log.path, modified);
-    return session && session->isSafeToResume() ? session : std::nullopt;
+    if (!session || !session->isSafeToResume())
+        return std::nullopt;
+    session->lastWritten = std::chrono::sys_time<std::chrono::nanoseconds>(std::chrono::seconds(seconds))
+        + std::chrono::nanoseconds(nanoseconds);
+    return session;
 }
 
 } // namespace

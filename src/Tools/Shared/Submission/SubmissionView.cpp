@@ -30,7 +30,7 @@ View editor(SubmissionModel& model)
 View snipStrip(SubmissionModel& model, const Action& addSnip)
 {
     const auto snipThumb = [&](const SubmissionSnip& snip, int) {
-        return RemovableThumbnail(snip.thumbnail, {80, 52}, "Remove this snip",
+        return RemovableThumbnail(snip.thumbnail, {.size = {80, 52}}, "Remove this snip",
                                   [&model, id = snip.id] { model.removeSnip(id); })
             .revealed([&model, snip] { return model.snips().endsWith(snip); });
     };
@@ -41,7 +41,11 @@ View snipStrip(SubmissionModel& model, const Action& addSnip)
     };
     return Row{
         Scroll(ForEach::inRow([&] { return model.snips(); }, snipThumb).spacing(8), Qt::Horizontal).withoutIndicator(),
-        Button([&] { return model.snips().isEmpty() ? "Add Snip" : "Add Another"; }, "plus.viewfinder", addSnip)
+        Button(Row{Symbol("plus.viewfinder"),
+                   SwitchingText([&] { return model.snips().isEmpty() ? "Add Snip" : "Add Another"; },
+                                 {"Add Snip", "Add Another"})}
+                   .spacing(6),
+               addSnip)
             .small()
             .enabled([&] { return model.canAddSnip(); })
             .toolTip(toolTip),

@@ -4,6 +4,9 @@
 #include "Support/Testing.h"
 #include "UI/Symbols.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace orv {
 namespace {
 
@@ -34,6 +37,26 @@ TEST(ProjectFolders, GatherTheSessionsOfFoldersThatStillExist)
     EXPECT_EQ(folders[0].kind, ProjectKind::Go);
     EXPECT_EQ(folders[0].resumeCommand, "cd '" + app + "' && codex resume newest");
     EXPECT_EQ(folders[1].path, site);
+}
+
+TEST(ProjectFolders, ResumeTheNewestSessionOfTheSameMillisecond)
+{
+    const QTemporaryDir home;
+    const QString app = home.filePath("app");
+    QDir().mkpath(app);
+    const AgentLogs logs(home.path());
+    const std::pair<QString, long> sessions[] = {{"older", 100'000}, {"newer", 900'000}, {"oldest", 0}};
+    for (const auto& [id, nanoseconds] : sessions) {
+        const QString log = logs.claude({.id = id, .cwd = app});
+        const timespec written[] = {{.tv_sec = 1'800'000'000, .tv_nsec = nanoseconds},
+                                    {.tv_sec = 1'800'000'000, .tv_nsec = nanoseconds}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(log).constData(), written, 0), 0);
+    }
+
+    const QList<ProjectFolder> folders = ProjectFolders::recent({home.path()});
+    ASSERT_EQ(folders.size(), 1);
+    EXPECT_EQ(folders[0].resumeCommand, "cd '" + app + "' && claude --resume newer");
+    EXPECT_EQ(folders[0].sessionCount, 3);
 }
 
 TEST(ProjectKinds, FollowTheFirstMatchingMarkerAndHaveABadge)

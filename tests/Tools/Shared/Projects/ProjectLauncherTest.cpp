@@ -42,17 +42,42 @@ TEST_F(ProjectLaunch, PassesAHostileFolderNameIntactHoweverTheTemplateQuotesIt)
     EXPECT_FALSE(home.exists("owned"));
 }
 
-TEST_F(ProjectLaunch, StartsTheAgentInTheFolderWithTheInteractiveShellsPath)
+TEST_F(ProjectLaunch, StartsTheAgentInTheFolderWithThePathOfTheShellsStartUpFile)
 {
     writeFile(home.filePath("tools/agent"), "#!/bin/sh\nprintf '%s\\n' \"$1 in $PWD\" > ~/seen\n");
     QFile::setPermissions(home.filePath("tools/agent"), QFile::ReadOwner | QFile::ExeOwner);
-    writeFile(home.filePath(".profile"), ". ~/.bashrc");
-    writeFile(home.filePath(".bashrc"), "case $- in *i*) PATH=~/tools:$PATH; cd /;; esac");
+    const QByteArray posixPath = "case $- in *i*) PATH=~/tools:$PATH; cd /;; esac";
+    // A login file that sets a PATH of its own and leaves the start-up file unread, as some installers write one.
+    const QByteArray ownPath = "PATH=/usr/bin:/bin";
 
-    const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "%script", "agent 'two words' # a remark"));
-    ASSERT_TRUE(outcome);
-    EXPECT_TRUE(outcome->agentRan);
-    EXPECT_EQ(seen(), "two words in " + folder);
+    struct Case {
+        const char* shell;
+        std::vector<std::pair<QString, QByteArray>> files;
+    };
+    const Case cases[] = {
+        {"/bin/bash", {{".bashrc", posixPath}}},
+        {"/bin/bash", {{".bashrc", posixPath}, {".bash_profile", ownPath}}},
+        {"/bin/bash", {{".bashrc", posixPath}, {".profile", ". ~/.bashrc"}}},
+        {"/bin/zsh", {{".zshrc", posixPath}, {".zprofile", ownPath}}},
+        {"/usr/bin/fish",
+         {{".config/fish/config.fish", "if status is-interactive; set -gx PATH ~/tools $PATH; cd /; end"}}},
+    };
+    for (const auto& [shell, files] : cases) {
+        if (!QFileInfo(shell).isExecutable()) {
+            ADD_FAILURE() << shell << " is missing: scripts/setup installs it";
+            continue;
+        }
+        for (const auto& [name, text] : files)
+            writeFile(home.filePath(name), text);
+        qputenv("SHELL", shell);
+
+        const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "%script", "agent 'two words' # a remark"));
+        ASSERT_TRUE(outcome) << shell;
+        EXPECT_TRUE(outcome->agentRan);
+        EXPECT_EQ(seen(), "two words in " + folder) << shell << " with " << files.back().first.toStdString();
+        for (const auto& [name, text] : files)
+            QFile::remove(home.filePath(name));
+    }
     EXPECT_FALSE(home.exists("owned"));
 }
 
@@ -66,6 +91,30 @@ TEST_F(ProjectLaunch, OpensWithoutTheAgentWhenItsScriptHasNoPrivatePlace)
     EXPECT_FALSE(outcome->agentRan);
     EXPECT_EQ(seen(), "%script");
     EXPECT_TRUE(scripts.isEmpty());
+}
+
+TEST_F(ProjectLaunch, TellsOfAFailureThatComesWhileTheCommandMayStillBeOpening)
+{
+    const QString failsOnGo = "until [ -e ~/go ]; do sleep 0.05; done; echo 'cannot open display' >&2; exit 1";
+    const QString go = home.filePath("go");
+
+    const LaunchOutcome opening = await(ProjectLauncher::open(folder, failsOnGo, std::nullopt, 1h));
+    ASSERT_TRUE(opening) << "It runs on, so it is taken as opened";
+    writeFile(go, "");
+    const Result<> failed = await(opening->failedLater.result());
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().message, "cannot open display");
+
+    QFile::remove(go);
+    const LaunchOutcome used = await(ProjectLauncher::open(folder, failsOnGo, std::nullopt, 10ms));
+    ASSERT_TRUE(used);
+    EXPECT_TRUE(eventually([&] { return used->failedLater.isResolved(); }));
+    writeFile(go, "");
+    EXPECT_TRUE(await(used->failedLater.result())) << "A terminal closed after use did not fail to open";
+
+    const LaunchOutcome quick = await(ProjectLauncher::open(folder, "true"));
+    ASSERT_TRUE(quick);
+    EXPECT_TRUE(await(quick->failedLater.result()));
 }
 
 TEST_F(ProjectLaunch, KnowsWhichTemplatesCanStartAnAgent)

@@ -1,0 +1,42 @@
+#include "Platform/Wayland/CompositorKeyboard.h"
+
+#include "Platform/Pasting.h"
+
+namespace orv {
+namespace {
+
+bool goesBeyondSixteenBits(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar unit) { return unit.isSurrogate(); });
+}
+
+} // namespace
+
+CompositorKeyboard::CompositorKeyboard(ThreadedKeyboard::Presser presser, Clipboard& clipboard)
+    : m_keys(std::move(presser))
+    , m_clipboard(clipboard)
+{
+}
+
+Task<Result<>> CompositorKeyboard::type(QString text)
+{
+    const Result<Keystrokes> strokes = keystrokesFor(text);
+    if (!strokes)
+        co_return strokes.error();
+
+    const Turnstile::Turn turn = co_await m_requests.enter();
+    const bool replacesSelection = std::exchange(m_hasCopiedSelection, false);
+    if (!goesBeyondSixteenBits(text))
+        co_return co_await m_keys.press(*strokes);
+    co_return co_await pasteText(m_clipboard, text, replacesSelection,
+                                 [this](Keystrokes keys) { return m_keys.press(std::move(keys)); });
+}
+
+Task<Result<>> CompositorKeyboard::press(Command command)
+{
+    const Turnstile::Turn turn = co_await m_requests.enter();
+    m_hasCopiedSelection = command == Command::Copy;
+    co_return co_await m_keys.press(command);
+}
+
+} // namespace orv
