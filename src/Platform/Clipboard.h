@@ -28,6 +28,8 @@ public:
 
     /// The selected text (PRIMARY), but only while the focused application owns it.
     virtual Task<std::optional<QString>> selectionOfFocusedWindow() = 0;
+    /// The selected text (PRIMARY), whoever owns it, which is what a middle click pastes.
+    virtual Task<std::optional<QString>> readSelection() = 0;
     /// Offers `text` as the selection, which is what terminals paste on Shift+Insert.
     virtual void writeSelection(const QString& text) = 0;
 

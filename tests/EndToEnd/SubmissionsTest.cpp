@@ -125,5 +125,21 @@ TEST_F(Submissions, ASuggestionTakesTabsAndGoesWhereItsOverrideFileSays)
     EXPECT_FALSE(request.headers.contains("x-ximrqg-hvara"));
 }
 
+TEST_F(Submissions, APasteFromAFrozenClipboardOwnerHoldsUpNothingAndPastesNothing)
+{
+    app.start();
+    Process& owner = desktop.start({"xclip", "-quiet", "-selection", "clipboard"}, "held");
+    ASSERT_TRUE(desktop.clipboardHolds("held"));
+    owner.signal(SIGSTOP);
+
+    write("Mine");
+    desktop.press("ctrl+v ctrl+2");
+    EXPECT_TRUE(app.sees(Named("Feedback").exactly(), &SeenElement::isChecked));
+    EXPECT_TRUE(app.seesValue("Message", "Mine"));
+    desktop.press("ctrl+alt+f");
+    desktop.waitForWindow("Suggest a Tool");
+    owner.signal(SIGCONT);
+}
+
 } // namespace
 } // namespace orv

@@ -41,6 +41,7 @@ struct FakeClipboard : Clipboard {
     }
     quint64 changeCount() const override { return changes; }
     Task<std::optional<QString>> selectionOfFocusedWindow() override { co_return selection; }
+    Task<std::optional<QString>> readSelection() override { co_return selection; }
     void writeSelection(const QString& offered) override { selection = offered; }
 };
 

@@ -1,11 +1,13 @@
 #include "UI/Kit.h"
 
+#include "Support/Fakes.h"
 #include "Support/Testing.h"
 #include "UI/TransformEffect.h"
 #include "UI/Views/LazyList.h"
 #include "UI/Windows/Glass.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
@@ -190,17 +192,102 @@ TEST_F(KitTest, AnEditorPastesOnlyPlainTextAndSurvivesAClipboardWithNothingOnIt)
     QWidget* editor = window->focusWidget();
     ASSERT_TRUE(editor);
 
-    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    FakeClipboard& clipboard = FakeDesktop::shared().clipboard;
+    clipboard.content = {};
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     EXPECT_EQ(text.get(), "");
 
-    auto* rich = new QMimeData;
-    rich->setHtml("<b>bold</b> and <i>slanted</i>");
-    rich->setText("bold and slanted");
-    QGuiApplication::clipboard()->setMimeData(rich);
+    clipboard.content = {{"text/html", "<b>bold</b> and <i>slanted</i>"}, {Clipboard::textFormat, "bold and slanted"}};
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(eventually([&] { return text.get() == "bold and slanted"; })) << text.get().toStdString();
     window.reset();
+}
+
+/// A clipboard whose owner answers only when the test lets it.
+struct HeldClipboard : FakeClipboard {
+    Deferred<bool> answer;
+
+    Task<std::optional<QByteArray>> read(QString format) override
+    {
+        co_await answer.result();
+        co_return content.value(format);
+    }
+    Task<std::optional<QString>> readSelection() override
+    {
+        co_await answer.result();
+        co_return selection;
+    }
+};
+
+TEST_F(KitTest, EveryPasteIntoAFieldWaitsForTheClipboardWithoutHoldingUpTheProgram)
+{
+    const auto press = [](QWidget* editor, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [=] { QTest::keyClick(editor, key, modifiers); };
+    };
+    const auto middleClick = [](QWidget* editor) {
+        return [=] {
+            auto* surface = editor->findChild<QWidget*>("qt_scrollarea_viewport");
+            QTest::mouseClick(surface ? surface : editor, Qt::MiddleButton, {}, QPoint(4, 4));
+        };
+    };
+    const auto menuPaste = [](QWidget* editor) {
+        return [=] {
+            auto* surface = editor->findChild<QWidget*>("qt_scrollarea_viewport");
+            QContextMenuEvent opened(QContextMenuEvent::Mouse, {4, 4}, editor->mapToGlobal(QPoint(4, 4)));
+            QCoreApplication::sendEvent(surface ? surface : editor, &opened);
+            QMenu* menu = editor->findChild<QMenu*>();
+            ASSERT_TRUE(menu);
+            for (QAction* item : menu->actions()) {
+                if (item->text().startsWith("&Paste"))
+                    item->trigger();
+            }
+            menu->close();
+        };
+    };
+    struct Case {
+        const char* name;
+        bool isParagraphs;
+        std::function<std::function<void()>(QWidget*)> gesture;
+        QString pasted;
+    };
+    const Case cases[] = {
+        {"Ctrl+V in a line", false, [&](QWidget* e) { return press(e, Qt::Key_V, Qt::ControlModifier); }, "copied"},
+        {"Shift+Insert in a line", false, [&](QWidget* e) { return press(e, Qt::Key_Insert, Qt::ShiftModifier); },
+         "copied"},
+        {"middle click in a line", false, middleClick, "selected"},
+        {"menu in a line", false, menuPaste, "copied"},
+        {"Ctrl+V in paragraphs", true, [&](QWidget* e) { return press(e, Qt::Key_V, Qt::ControlModifier); }, "copied"},
+        {"middle click in paragraphs", true, middleClick, "selected"},
+        {"menu in paragraphs", true, menuPaste, "copied"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto* clipboard = new HeldClipboard;
+        clipboard->content = {{Clipboard::textFormat, "copied"}};
+        clipboard->selection = "selected";
+        const std::unique_ptr<Clipboard> previous =
+            std::exchange(Desktop::shared().clipboard, std::unique_ptr<Clipboard>(clipboard));
+        QGuiApplication::clipboard()->setText("Qt's own");
+
+        Published<QString> text;
+        const Binding<QString> binding{[&] { return text.get(); }, [&](const QString& typed) { text.set(typed); }};
+        show(test.isParagraphs ? View(TextEditor("Describe it", binding).observing(text))
+                               : View(TextField("Name it", binding).observing(text)),
+             {300, 120});
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QWidget* editor = window->focusWidget();
+        ASSERT_TRUE(editor);
+
+        test.gesture(editor)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text.get(), "");
+        clipboard->answer.resolve(true);
+        EXPECT_TRUE(eventually([&] { return text.get() == test.pasted; })) << text.get().toStdString();
+
+        window.reset();
+        Desktop::shared().clipboard = std::move(const_cast<std::unique_ptr<Clipboard>&>(previous));
+    }
 }
 
 TEST_F(KitTest, ALazyListBuildsWhatItShowsAndKeepsTheSelectionInView)

@@ -30,6 +30,8 @@ public:
     void write(const Content& content) override;
     quint64 changeCount() const override { return m_changeCount; }
     Task<std::optional<QString>> selectionOfFocusedWindow() override { return m_xwayland->selectionOfFocusedWindow(); }
+    /// Orv's own windows live on Xwayland, which hands them the Wayland selection as PRIMARY.
+    Task<std::optional<QString>> readSelection() override { return m_xwayland->readSelection(); }
     void writeSelection(const QString& text) override;
 
 private:

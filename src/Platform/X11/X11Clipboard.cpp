@@ -92,6 +92,11 @@ Task<std::optional<QString>> X11Clipboard::selectionOfFocusedWindow()
     const xcb_window_t focused = m_connection.focusedClient();
     if (focused == XCB_NONE || !m_connection.haveSameClient(focused, m_connection.ownerOf(XCB_ATOM_PRIMARY)))
         co_return std::nullopt;
+    co_return co_await readSelection();
+}
+
+Task<std::optional<QString>> X11Clipboard::readSelection()
+{
     const std::optional<QByteArray> text = co_await readFrom(XCB_ATOM_PRIMARY, textFormat);
     co_return text ? std::optional(QString::fromUtf8(*text)) : std::nullopt;
 }

@@ -18,6 +18,7 @@ public:
     void write(const Content& content) override;
     quint64 changeCount() const override { return m_changeCount; }
     Task<std::optional<QString>> selectionOfFocusedWindow() override;
+    Task<std::optional<QString>> readSelection() override;
     void writeSelection(const QString& text) override;
 
 private:

@@ -1,9 +1,11 @@
 #include "UI/Controls/TextField.h"
 
+#include "Platform/Desktop.h"
 #include "UI/Controls/Button.h"
 #include "UI/Views/Images.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -11,6 +13,14 @@
 
 namespace orv {
 namespace {
+
+Task<> pasteInto(QPointer<FieldElement> field, Clipboard* clipboard, bool fromSelection)
+{
+    Task<std::optional<QString>> reading = fromSelection ? clipboard->readSelection() : clipboard->readText();
+    const std::optional<QString> text = co_await reading;
+    if (field && text && field->isEnabled())
+        field->insert(*text);
+}
 
 class LineElement : public FieldElement {
 public:
@@ -28,6 +38,10 @@ public:
 
 private:
     [[nodiscard]] QString editorText() const override { return m_line->text(); }
+    void placeCursorAt(QPoint point) override { m_line->setCursorPosition(m_line->cursorPositionAt(point)); }
+    [[nodiscard]] bool hasSelection() const override { return m_line->hasSelectedText(); }
+    [[nodiscard]] bool canUndo() const override { return m_line->isUndoAvailable(); }
+    [[nodiscard]] bool canRedo() const override { return m_line->isRedoAvailable(); }
     void setPlaceholder(const QString& text) override { m_line->setPlaceholderText(text); }
 
     void setEditorText(const QString& text) override
@@ -82,6 +96,7 @@ public:
         editor->document()->setDocumentMargin(0);
         editor->viewport()->setAutoFillBackground(false);
         editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        editor->viewport()->installEventFilter(this); // It takes the mouse.
         if (growsTo)
             editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(editor, &QPlainTextEdit::textChanged, this, [this] {
@@ -110,6 +125,10 @@ private:
     }
 
     void setPlaceholder(const QString& text) override { m_paragraphs->setPlaceholderText(text); }
+    void placeCursorAt(QPoint point) override { m_paragraphs->setTextCursor(m_paragraphs->cursorForPosition(point)); }
+    [[nodiscard]] bool hasSelection() const override { return m_paragraphs->textCursor().hasSelection(); }
+    [[nodiscard]] bool canUndo() const override { return m_paragraphs->document()->isUndoAvailable(); }
+    [[nodiscard]] bool canRedo() const override { return m_paragraphs->document()->isRedoAvailable(); }
 
     [[nodiscard]] QSize contentSize(int maxWidth) const override
     {
@@ -193,6 +212,21 @@ Element::Look FieldElement::currentLook() const
 
 bool FieldElement::eventFilter(QObject*, QEvent* event)
 {
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse && mouse->button() == Qt::MiddleButton) {
+        // The press places the cursor, and the release pastes the selection there, as on any X desktop.
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_editor->setFocus(Qt::MouseFocusReason);
+            placeCursorAt(mouse->position().toPoint());
+        }
+        return event->type() != QEvent::MouseButtonRelease || paste(true);
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        showEditMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        return paste(false);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
             prepareForTyping();
@@ -211,6 +245,56 @@ bool FieldElement::eventFilter(QObject*, QEvent* event)
 void FieldElement::mousePressEvent(QMouseEvent*)
 {
     m_editor->setFocus(Qt::MouseFocusReason);
+}
+
+bool FieldElement::paste(bool fromSelection)
+{
+    Clipboard* clipboard = Desktop::shared().clipboard.get();
+    if (!clipboard || !m_editor->isEnabled() || m_editor->property("readOnly").toBool())
+        return false;
+    pasteInto(this, clipboard, fromSelection);
+    return true;
+}
+
+void FieldElement::showEditMenu(QPoint globalPosition)
+{
+    // Qt's own menu would ask the clipboard, and wait for its owner, whether Paste can be offered.
+    const bool isEditable = !m_editor->property("readOnly").toBool();
+    struct Entry {
+        QString label;
+        QKeySequence::StandardKey key;
+        bool isOffered;
+        std::function<void()> action;
+    };
+    const auto call = [this](const char* slot) { return [this, slot] { QMetaObject::invokeMethod(m_editor, slot); }; };
+    const Entry entries[] = {
+        {"&Undo", QKeySequence::Undo, isEditable && canUndo(), call("undo")},
+        {"&Redo", QKeySequence::Redo, isEditable && canRedo(), call("redo")},
+        {{}, {}, false, {}},
+        {"Cu&t", QKeySequence::Cut, isEditable && hasSelection(), call("cut")},
+        {"&Copy", QKeySequence::Copy, hasSelection(), call("copy")},
+        {"&Paste", QKeySequence::Paste, isEditable,
+         [this] {
+             if (!paste(false))
+                 QMetaObject::invokeMethod(m_editor, "paste");
+         }},
+        {"Delete", QKeySequence::UnknownKey, isEditable && hasSelection(), [this] { insert({}); }},
+        {{}, {}, false, {}},
+        {"Select All", QKeySequence::SelectAll, !editorText().isEmpty(), call("selectAll")},
+    };
+    auto* menu = new QMenu(m_editor);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const Entry& entry : entries) {
+        if (entry.label.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        const QString keys = QKeySequence(entry.key).toString(QKeySequence::NativeText);
+        QAction* item = menu->addAction(keys.isEmpty() ? entry.label : entry.label + '\t' + keys);
+        item->setEnabled(entry.isOffered);
+        connect(item, &QAction::triggered, this, entry.action);
+    }
+    menu->popup(globalPosition);
 }
 
 void FieldElement::dressEditor()

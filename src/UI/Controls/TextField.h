@@ -26,6 +26,11 @@ protected:
     virtual void setPlaceholder(const QString& text) = 0;
     /// The program, not the user, has given it the keyboard.
     virtual void prepareForTyping() {}
+    /// `point` is where the editor, or the viewport of one that scrolls, was clicked.
+    virtual void placeCursorAt(QPoint point) = 0;
+    [[nodiscard]] virtual bool hasSelection() const = 0;
+    [[nodiscard]] virtual bool canUndo() const = 0;
+    [[nodiscard]] virtual bool canRedo() const = 0;
 
     [[nodiscard]] int leastContentWidth() const override { return 24; }
     void layoutContent(const QRect& rect) override;
@@ -35,6 +40,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dressEditor();
+    /// Pastes through Orv's clipboard, which gives up on an owner that does not answer; Qt's own paste would wait for
+    /// it with the whole program. Says whether it took the paste over.
+    bool paste(bool fromSelection);
+    void showEditMenu(QPoint globalPosition);
 
     QWidget* m_editor;
     Binding<QString> m_text;

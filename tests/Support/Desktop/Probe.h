@@ -26,8 +26,13 @@ inline QString mixedText(int characters)
 {
     const QList<uint> common = QString("aZ09 \"$@|~{}\\^`'<>-_éÉßñ€→яЖ😀👍🏽e\u0301").toUcs4();
     std::u32string text;
+    // Without the forms that typing refuses whole, because Chromium takes them for dead and Compose keys.
+    const auto ideograph = [](int index) {
+        const char32_t character = U'中' + index;
+        return (character >= 0xFE50 && character <= 0xFE8C) || character == 0xFF20 ? character + 0x100 : character;
+    };
     for (int index = 0; index < characters; ++index)
-        text += index % 5 == 4 ? U'中' + index : common[index * 7 % common.size()];
+        text += index % 5 == 4 ? ideograph(index) : common[index * 7 % common.size()];
     return QString::fromStdU32String(text);
 }
 
