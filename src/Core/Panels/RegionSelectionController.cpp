@@ -82,10 +82,13 @@ Task<Result<RegionSelectionController::Region>> RegionSelectionController::selec
 
     Overlays overlays;
     const QList<QPointer<QScreen>> screens = currentScreens();
+    // Without a compositor nothing shows through a window, so each overlay shows a picture of what it covers. This is
+    // settled once: a compositor that starts while the pictures are taken would leave some screens without one, and
+    // the region would then be pieced with black where it lies on them.
+    const bool showsThrough = m_windows.hasCompositor();
     for (const QPointer<QScreen>& screen : screens) {
-        // Without a compositor nothing shows through a window, so the overlay shows a picture of what it covers.
         Result<QImage> backdrop = QImage();
-        if (screen && !m_windows.hasCompositor())
+        if (screen && !showsThrough)
             backdrop = co_await m_capture.capture(screen, QRectF(QPointF(), screen->size()));
         if (!screen || !backdrop)
             co_return screen ? backdrop.error() : noDisplay();
