@@ -33,7 +33,8 @@ public:
                            program, "--virtual", "--xwayland", "--no-lockscreen", "--width",
                            QString::number(screenSize.width()), "--height", QString::number(screenSize.height()),
                            displayReporter(desktop)});
-            adoptReportedDisplays(desktop);
+            if (!adoptReportedDisplays(desktop))
+                abandon("KWin runs without Xwayland.");
         });
 
         m_compositor = connectToCompositor();

@@ -3,8 +3,10 @@
 #include "PointerProtocol.h"
 #include "WaylandProtocols.h"
 
+#include <QDeadlineTimer>
 #include <QLockFile>
 
+#include <csignal>
 #include <linux/input-event-codes.h>
 #include <unistd.h>
 
@@ -19,6 +21,16 @@ QByteArray keymapOf(const QString& layout)
     };)xkb")
         .arg(layout)
         .toUtf8();
+}
+
+/// Whether one of the X displays from which wlroots picks one for Xwayland has no server. Every server listens on an
+/// abstract socket of its display's name, also where its socket file lies in a folder of its own.
+bool anXwaylandDisplayIsFree()
+{
+    const QByteArray sockets = contentsOf("/proc/net/unix");
+    return std::ranges::any_of(std::views::iota(0, 33), [&](int number) {
+        return !sockets.contains(" @/tmp/.X11-unix/X" + QByteArray::number(number) + '\n');
+    });
 }
 
 constexpr quint32 capsLockMask = 2;
@@ -50,8 +62,18 @@ public:
                                 configuration};
             if (geteuid() == 0) // It refuses to run as root.
                 command = QStringList{"unshare", "--map-user=1000", "--map-group=1000"} + command;
-            desktop.start(command);
-            adoptReportedDisplays(desktop);
+            // wlroots gives Xwayland one of the displays :0 to :32 alone, and sway runs without it when other X
+            // servers hold them all, as they can on a machine that runs many tests. It starts again once one is free.
+            const QDeadlineTimer deadline(patience);
+            for (Process* sway = &desktop.start(command); !adoptReportedDisplays(desktop);
+                 sway = &desktop.start(command)) {
+                sway->signal(SIGTERM);
+                sway->wait();
+                if (deadline.hasExpired())
+                    abandon("sway found every X display that it may take held by others: " + sway->errors());
+                waitUntil("one of the X displays :0 to :32, the only ones for its Xwayland, is free",
+                          anXwaylandDisplayIsFree);
+            }
         });
 
         plugInKeyboard();

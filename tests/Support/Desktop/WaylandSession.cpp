@@ -43,13 +43,16 @@ QString WaylandSession::displayReporter(VirtualDesktop& desktop)
     return "report-displays";
 }
 
-void WaylandSession::adoptReportedDisplays(VirtualDesktop& desktop)
+bool WaylandSession::adoptReportedDisplays(VirtualDesktop& desktop)
 {
     const QString report = desktop.sandbox().path("run/displays");
     waitUntil("the compositor runs", [&] { return contentsOf(report).endsWith('\n'); });
-    const QByteArrayList names = contentsOf(report).trimmed().split(' ');
+    // The X display is empty where the compositor runs without Xwayland.
+    const QByteArrayList names = contentsOf(report).chopped(1).split(' ');
+    QFile::remove(report);
     desktop.environment.insert("DISPLAY", names.value(0));
     desktop.environment.insert("WAYLAND_DISPLAY", names.value(1));
+    return !names.value(0).isEmpty();
 }
 
 void WaylandSession::startPortals(const QStringList& backEnds)

@@ -78,9 +78,10 @@ protected:
     [[nodiscard]] virtual QStringList terminalCommand() const { return {"foot", "--maximized"}; }
     /// Makes the desktop, on which `startCompositor` runs with XDG_CURRENT_DESKTOP set to `name`.
     void start(const QString& name, const std::function<void(VirtualDesktop&)>& startCompositor);
-    /// A command for the compositor to run, and the wait for the display names that it thereby tells.
+    /// A command for the compositor to run, and the wait for the display names that it thereby tells. The wait gives
+    /// false when the compositor has no X display to tell, and may then be made again after the next start.
     static QString displayReporter(VirtualDesktop& desktop);
-    static void adoptReportedDisplays(VirtualDesktop& desktop);
+    [[nodiscard]] static bool adoptReportedDisplays(VirtualDesktop& desktop);
     /// Starts the portal with only these back ends, such as "wlr".
     void startPortals(const QStringList& backEnds);
     [[nodiscard]] static QString pressCommand(const QString& id);
