@@ -50,8 +50,8 @@ Task<Result<>> InputMethodGuard::guarded(std::function<Task<Result<>>()> request
 /// Only what composes is touched, and each engine is switched only once it is known how the user left it.
 Task<Result<>> InputMethodGuard::stepAside()
 {
-    for (const std::shared_ptr<InputMethod>& method : m_methods) {
-        Result<std::optional<InputMethod::State>> before = co_await method->state();
+    for (const std::shared_ptr<InputMethodFramework>& method : m_methods) {
+        Result<std::optional<InputMethodFramework::State>> before = co_await method->state();
         if (before && *before && !(*before)->isFocused) {
             const Result<> woken = co_await m_keyboard->press(Command::Control);
             if (!woken)
@@ -68,7 +68,7 @@ Task<Result<>> InputMethodGuard::stepAside()
             m_setAside.emplace_back(method, **before);
 
         const Result<> stepped = co_await method->stepAside();
-        Result<std::optional<InputMethod::State>> after = Error{"It did not switch."};
+        Result<std::optional<InputMethodFramework::State>> after = Error{"It did not switch."};
         if (stepped)
             after = co_await method->state();
         if (!after || (*after && (*after)->composes))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/InputMethod.h"
+#include "Platform/InputMethodFramework.h"
 #include "Platform/Keyboard.h"
 #include "Platform/Waiting.h"
 
@@ -16,7 +16,7 @@ namespace orv {
 /// aside, nothing is typed.
 class InputMethodGuard : public Keyboard {
 public:
-    using Methods = std::vector<std::shared_ptr<InputMethod>>;
+    using Methods = std::vector<std::shared_ptr<InputMethodFramework>>;
 
     /// Requests that follow one another within `linger`, such as a text and its Return, are one stretch of typing.
     InputMethodGuard(std::unique_ptr<Keyboard> keyboard, Methods methods, std::chrono::milliseconds linger = 300ms);
@@ -27,7 +27,7 @@ public:
     Task<Result<>> press(Command command) override;
 
 private:
-    using SetAside = std::vector<std::pair<std::shared_ptr<InputMethod>, InputMethod::State>>;
+    using SetAside = std::vector<std::pair<std::shared_ptr<InputMethodFramework>, InputMethodFramework::State>>;
 
     Task<Result<>> guarded(std::function<Task<Result<>>()> request);
     Task<Result<>> stepAside();

@@ -4,7 +4,7 @@
 namespace orv {
 namespace {
 
-using State = InputMethod::State;
+using State = InputMethodFramework::State;
 const State pinyin{.engine = "pinyin", .composes = true};
 const State layout{.engine = "keyboard-us"};
 
@@ -17,7 +17,7 @@ struct Story {
     std::optional<Error> unreachable;
 };
 
-struct StoryInputMethod : InputMethod {
+struct StoryInputMethod : InputMethodFramework {
     explicit StoryInputMethod(Story& story)
         : story(story)
     {

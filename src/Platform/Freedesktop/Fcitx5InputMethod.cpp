@@ -1,5 +1,7 @@
 #include "Platform/Freedesktop/Fcitx5InputMethod.h"
 
+#include "Platform/Freedesktop/SessionPrograms.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -44,9 +46,11 @@ Task<Result<bool>> Fcitx5InputMethod::isRunning()
     co_return reply->at(0).number().value_or(0) != 0;
 }
 
-Task<Result<std::optional<InputMethod::State>>> Fcitx5InputMethod::state()
+Task<Result<std::optional<InputMethodFramework::State>>> Fcitx5InputMethod::state()
 {
-    if (!m_bus->isConnected() && !co_await m_bus->connected())
+    // Without fcitx5 there is nothing to ask the bus, which may be frozen. With it, a bus that does not answer in time
+    // is an error, and nothing is typed.
+    if (!runsInThisSession("fcitx5"))
         co_return std::optional<State>();
     const Result<bool> running = co_await isRunning();
     if (!running)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Platform/Freedesktop/SessionBus.h"
-#include "Platform/InputMethod.h"
+#include "Platform/InputMethodFramework.h"
 
 namespace orv {
 
 /// fcitx5, through its controller on the session bus. Its engine belongs to each window: the controller acts on the
 /// one that last had the focus, so each call first waits until that is no longer one of Orv's own.
-class Fcitx5InputMethod : public InputMethod {
+class Fcitx5InputMethod : public InputMethodFramework {
 public:
     explicit Fcitx5InputMethod(std::shared_ptr<SessionBus> bus);
 

@@ -1,4 +1,4 @@
-#include "Support/Desktop/InputMethodDaemon.h"
+#include "Support/Desktop/InputMethod.h"
 #include "Support/Desktop/Probe.h"
 #include "Support/EndToEnd.h"
 
@@ -17,8 +17,10 @@ struct TypingUnderAnInputMethod : EndToEndTest, testing::WithParamInterface<User
 
 TEST_P(TypingUnderAnInputMethod, TheExactTextArrivesAndTheEngineIsAsTheUserLeftIt)
 {
+    if (!InputMethod::isInstalled())
+        GTEST_SKIP() << "fcitx5 with Pinyin is not installed.";
     const UserEngine& user = GetParam();
-    InputMethodDaemon fcitx(desktop);
+    InputMethod fcitx(desktop, InputMethod::Use::PerWindow);
     Terminal terminal(desktop);
     fcitx.switchTo("xterm", user.engine);
     desktop.type("ni ");

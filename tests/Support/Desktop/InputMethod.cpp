@@ -2,6 +2,7 @@
 
 #include "Support/Desktop/Waiting.h"
 
+#include <QDBusMessage>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -42,16 +43,23 @@ QString qtModule()
 
 } // namespace
 
-InputMethod::InputMethod(VirtualDesktop& desktop)
+InputMethod::InputMethod(VirtualDesktop& desktop, Use use)
     : m_desktop(desktop)
 {
     writeFile(desktop.home(".config/fcitx5/profile"), profile);
-    writeFile(desktop.home(".config/fcitx5/config"), configuration);
-    desktop.environment.insert("QT_IM_MODULE", "fcitx");
-    desktop.environment.insert("XMODIFIERS", "@im=fcitx");
-    // Without XIM it leaves the test's xterms alone; Qt speaks to it over the bus.
-    Process& daemon =
-        desktop.startService("org.fcitx.Fcitx5", {"fcitx5", "--disable=xim,wayland,notificationitem,kimpanel"});
+    if (use == Use::Everywhere)
+        writeFile(desktop.home(".config/fcitx5/config"), configuration);
+    for (const auto& [name, value] : {std::pair("XMODIFIERS", "@im=fcitx"),
+                                      {"GTK_IM_MODULE", "fcitx"},
+                                      {"QT_IM_MODULE", "fcitx"},
+                                      {"SDL_IM_MODULE", "fcitx"}})
+        desktop.environment.insert(name, value);
+    // No tray, no notifications, no clipboard history: only what comes between keys and windows. Without XIM it leaves
+    // the test's xterms alone; Qt speaks to it over the bus.
+    const QString disabled = use == Use::Everywhere ? "xim,wayland,notificationitem,kimpanel"
+                                                    : "wayland,notificationitem,kimpanel,notifications,clipboard,"
+                                                      "cloudpinyin";
+    Process& daemon = desktop.startService("org.fcitx.Fcitx5", {"fcitx5", "--disable=" + disabled});
     // Pinyin loads its dictionaries after the daemon is on the bus, and keys typed before then pass untouched.
     waitUntil("Pinyin is loaded", [&] { return daemon.errors().contains("Loaded addon pinyin"); });
 }
@@ -83,6 +91,42 @@ QRect InputMethod::waitForCandidates() const
     std::optional<QRect> shown;
     waitUntil("the candidates show", [&] { return (shown = candidates()).has_value(); });
     return *shown;
+}
+
+QString InputMethod::call(const QString& method, const QVariantList& arguments)
+{
+    QDBusMessage message =
+        QDBusMessage::createMethodCall("org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1", method);
+    message.setArguments(arguments);
+    const QDBusMessage reply = m_desktop.sessionBus().call(message);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        abandon("fcitx5 did not answer " + method + ": " + reply.errorMessage());
+    return reply.arguments().value(0).toString();
+}
+
+bool InputMethod::isFocused(const QString& program)
+{
+    const QRegularExpression focused(QString(R"(program:%1 .*focus:1)").arg(QRegularExpression::escape(program)));
+    return call("DebugInfo").contains(focused);
+}
+
+void InputMethod::switchTo(const QString& program, const QString& engine)
+{
+    waitUntil(program + " has the focus in fcitx5", [&] { return isFocused(program); });
+    (void)call("SetCurrentIM", {engine});
+    waitUntil("fcitx5 switches to " + engine, [&] { return this->engine() == engine; });
+}
+
+QString InputMethod::engine()
+{
+    return call("CurrentInputMethod");
+}
+
+testing::AssertionResult InputMethod::gives(const QString& program, const QString& engine)
+{
+    return comesTrue(
+        [&] { return isFocused(program) && this->engine() == engine; },
+        [&] { return QString("fcitx5 gives %1 to the focused window: %2").arg(this->engine(), call("DebugInfo")); });
 }
 
 } // namespace orv

@@ -9,7 +9,7 @@ namespace orv {
 
 /// An input method framework, such as fcitx5 or IBus, through which the keys that Orv presses reach the focused
 /// window, and whose engine may compose them into other text: Pinyin makes "ni" into "你".
-class InputMethod {
+class InputMethodFramework {
 public:
     /// What the framework does with the keys of the focused window.
     struct State {
@@ -21,7 +21,7 @@ public:
         bool operator==(const State&) const = default;
     };
 
-    virtual ~InputMethod() = default;
+    virtual ~InputMethodFramework() = default;
 
     /// Nothing while the framework does not run; an error where it runs and does not answer.
     virtual Task<Result<std::optional<State>>> state() = 0;
