@@ -5,6 +5,8 @@
 
 #include <thread>
 
+#include <sys/socket.h>
+
 #include <xcb/res.h>
 
 namespace orv::x11 {
@@ -46,7 +48,8 @@ std::optional<quint32> processOf(Connection& connection, xcb_window_t window)
     if (!ids)
         return std::nullopt;
     for (auto id = xcb_res_query_client_ids_ids_iterator(ids.get()); id.rem > 0; xcb_res_client_id_value_next(&id)) {
-        if ((id.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && xcb_res_client_id_value_value_length(id.data) == 1)
+        if ((id.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID)
+            && xcb_res_client_id_value_value_length(id.data) == 1)
             return *xcb_res_client_id_value_value(id.data);
     }
     return std::nullopt;
@@ -77,6 +80,29 @@ QList<xcb_window_t> inputMethodServers(Connection& connection)
     return servers;
 }
 
+/// The X server's own process, when it is on this machine.
+std::optional<quint32> serverProcess(Connection& connection)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(xcb_get_file_descriptor(connection), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0)
+        return std::nullopt;
+    return static_cast<quint32>(peer.pid);
+}
+
+/// A process also sleeps while it waits for the server, so it has to be found asleep across several round trips. A
+/// message between processes wakes the one that reads it, so once all of them are found asleep at once, none has one
+/// waiting.
+void waitUntilAsleep(Connection& connection, const QList<quint32>& processes, std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit);
+    for (int quietLooks = 0; quietLooks < 4 && !deadline.hasExpired();) {
+        connection.sync();
+        std::this_thread::sleep_for(1ms);
+        quietLooks = std::ranges::any_of(processes, isBusy) ? 0 : quietLooks + 1;
+    }
+}
+
 bool hasCaughtUp(Connection& connection, xcb_window_t window)
 {
     const QList<quint32> protocols = connection.property(window, connection.atom("WM_PROTOCOLS")).numbers();
@@ -97,10 +123,14 @@ bool waitForClient(Connection& connection, xcb_window_t window)
     const QList<xcb_window_t> servers = inputMethodServers(connection);
     if (servers.isEmpty())
         return true;
-    // Measured with xterm and fcitx5 on a busy machine: xterm had handed every key on when it fell idle, and looked
-    // them up only once fcitx5 had given them back, with the keymap by then restored. So the keys are through once
-    // the server and the application are both idle, and the application has dealt with what it was given back.
-    waitUntilIdle(connection, servers + QList{window}, 3s);
+    // Measured with xterm and fcitx5 5.0 on a busy machine: once fcitx5 has had Pinyin on in a window, it takes that
+    // window's keys one at a time, each with a round trip through the X server, and xterm looks each up when fcitx5
+    // gives it back. So xterm falls idle with keys still to come, and they are only through once xterm, fcitx5 and
+    // the X server between them are all found asleep at once.
+    QList<quint32> processes = processesOf(connection, servers + QList{window});
+    if (const std::optional<quint32> server = serverProcess(connection))
+        processes.append(*server);
+    waitUntilAsleep(connection, processes, 5s);
     return hasCaughtUp(connection, window);
 }
 
@@ -125,15 +155,7 @@ void waitForWindowManager(Connection& connection)
 
 void waitUntilIdle(Connection& connection, const QList<xcb_window_t>& windows, std::chrono::milliseconds limit)
 {
-    const QList<quint32> processes = processesOf(connection, windows);
-
-    // A process also sleeps while it waits for the server, so it has to be found asleep across several round trips.
-    const QDeadlineTimer deadline(limit);
-    for (int quietLooks = 0; quietLooks < 4 && !deadline.hasExpired();) {
-        connection.sync();
-        quietLooks = std::ranges::any_of(processes, isBusy) ? 0 : quietLooks + 1;
-        std::this_thread::sleep_for(1ms);
-    }
+    waitUntilAsleep(connection, processesOf(connection, windows), limit);
 }
 
 } // namespace orv::x11

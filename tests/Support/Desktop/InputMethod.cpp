@@ -62,6 +62,11 @@ InputMethod::InputMethod(VirtualDesktop& desktop, Use use)
     Process& daemon = desktop.startService("org.fcitx.Fcitx5", {"fcitx5", "--disable=" + disabled});
     // Pinyin loads its dictionaries after the daemon is on the bus, and keys typed before then pass untouched.
     waitUntil("Pinyin is loaded", [&] { return daemon.errors().contains("Loaded addon pinyin"); });
+    // xterm looks for an XIM server only as it starts.
+    if (use == Use::PerWindow)
+        waitUntil("fcitx5 offers XIM", [&] {
+            return m_desktop.run({"xprop", "-root", "XIM_SERVERS"}).contains("fcitx");
+        });
 }
 
 bool InputMethod::isInstalled()
@@ -112,7 +117,13 @@ bool InputMethod::isFocused(const QString& program)
 
 void InputMethod::switchTo(const QString& program, const QString& engine)
 {
-    waitUntil(program + " has the focus in fcitx5", [&] { return isFocused(program); });
+    // A window may tell fcitx5 that it has the focus only at its first key; Ctrl alone does nothing in it.
+    waitUntil(program + " has the focus in fcitx5", [&] {
+        if (isFocused(program))
+            return true;
+        m_desktop.press("ctrl");
+        return false;
+    });
     (void)call("SetCurrentIM", {engine});
     waitUntil("fcitx5 switches to " + engine, [&] { return this->engine() == engine; });
 }
