@@ -90,16 +90,20 @@ std::optional<quint32> serverProcess(Connection& connection)
     return static_cast<quint32>(peer.pid);
 }
 
-/// A process also sleeps while it waits for the server, so it has to be found asleep across several round trips. A
-/// message between processes wakes the one that reads it, so once all of them are found asleep at once, none has one
-/// waiting.
-void waitUntilAsleep(Connection& connection, const QList<quint32>& processes, std::chrono::milliseconds limit)
+/// A process also sleeps while it waits for the server, so it has to be found asleep across several round trips, and
+/// for at least `calm`, as one may also sleep on a timer with work still to do.
+void waitUntilAsleep(Connection& connection, const QList<quint32>& processes, std::chrono::milliseconds limit,
+                     std::chrono::milliseconds calm = 0ms)
 {
     const QDeadlineTimer deadline(limit);
-    for (int quietLooks = 0; quietLooks < 4 && !deadline.hasExpired();) {
+    QDeadlineTimer calmEnough(calm);
+    for (int quietLooks = 0; (quietLooks < 4 || !calmEnough.hasExpired()) && !deadline.hasExpired();) {
         connection.sync();
         std::this_thread::sleep_for(1ms);
-        quietLooks = std::ranges::any_of(processes, isBusy) ? 0 : quietLooks + 1;
+        const bool busy = std::ranges::any_of(processes, isBusy);
+        quietLooks = busy ? 0 : quietLooks + 1;
+        if (busy)
+            calmEnough.setRemainingTime(calm);
     }
 }
 
@@ -130,7 +134,7 @@ bool waitForClient(Connection& connection, xcb_window_t window)
     QList<quint32> processes = processesOf(connection, servers + QList{window});
     if (const std::optional<quint32> server = serverProcess(connection))
         processes.append(*server);
-    waitUntilAsleep(connection, processes, 5s);
+    waitUntilAsleep(connection, processes, 5s, 100ms);
     return hasCaughtUp(connection, window);
 }
 
