@@ -57,8 +57,7 @@ InputMethod::InputMethod(VirtualDesktop& desktop, Use use)
     // No tray, no notifications, no clipboard history: only what comes between keys and windows. Without XIM it leaves
     // the test's xterms alone; Qt speaks to it over the bus.
     const QString disabled = use == Use::Everywhere ? "xim,wayland,notificationitem,kimpanel"
-                                                    : "wayland,notificationitem,kimpanel,notifications,clipboard,"
-                                                      "cloudpinyin";
+                                                    : "notificationitem,kimpanel,notifications,clipboard,cloudpinyin";
     Process& daemon = desktop.startService("org.fcitx.Fcitx5", {"fcitx5", "--disable=" + disabled});
     // Pinyin loads its dictionaries after the daemon is on the bus, and keys typed before then pass untouched.
     waitUntil("Pinyin is loaded", [&] { return daemon.errors().contains("Loaded addon pinyin"); });

@@ -13,7 +13,8 @@ public:
         /// Pinyin switched on for every window at once, as someone who writes Chinese has it all day. Qt's module is
         /// the only way in, so the test's xterms are left alone.
         Everywhere,
-        /// Each window with an engine of its own, the layout at first; xterm takes part through XIM.
+        /// Each window with an engine of its own, the layout at first; xterm takes part through XIM, and native Wayland
+        /// windows through the compositor.
         PerWindow,
     };
 
