@@ -56,8 +56,11 @@ InputMethod::InputMethod(VirtualDesktop& desktop, Use use)
         desktop.environment.insert(name, value);
     // No tray, no notifications, no clipboard history: only what comes between keys and windows. Without XIM it leaves
     // the test's xterms alone; Qt speaks to it over the bus.
-    const QString disabled = use == Use::Everywhere ? "xim,wayland,notificationitem,kimpanel"
-                                                    : "notificationitem,kimpanel,notifications,clipboard,cloudpinyin";
+    QString disabled = use == Use::Everywhere ? "xim,wayland,notificationitem,kimpanel"
+                                              : "notificationitem,kimpanel,notifications,clipboard,cloudpinyin";
+    // Native Wayland windows reach it through the compositor, where there is one.
+    if (use == Use::PerWindow && !desktop.environment.contains("WAYLAND_DISPLAY"))
+        disabled += ",wayland";
     Process& daemon = desktop.startService("org.fcitx.Fcitx5", {"fcitx5", "--disable=" + disabled});
     // Pinyin loads its dictionaries after the daemon is on the bus, and keys typed before then pass untouched.
     waitUntil("Pinyin is loaded", [&] { return daemon.errors().contains("Loaded addon pinyin"); });
