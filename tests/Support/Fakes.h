@@ -28,8 +28,8 @@ struct FakeClipboard : Clipboard {
 
     QString text() const { return QString::fromUtf8(content.value(textFormat)); }
 
-    Task<QStringList> formats() override { co_return content.keys(); }
-    Task<std::optional<QByteArray>> read(QString format) override
+    Task<Result<QStringList>> formats() override { co_return content.keys(); }
+    Task<Result<std::optional<QByteArray>>> read(QString format) override
     {
         co_return content.contains(format) ? std::optional(content.value(format)) : std::nullopt;
     }

@@ -208,10 +208,10 @@ TEST_F(KitTest, AnEditorPastesOnlyPlainTextAndSurvivesAClipboardWithNothingOnIt)
 struct HeldClipboard : FakeClipboard {
     Deferred<bool> answer;
 
-    Task<std::optional<QByteArray>> read(QString format) override
+    Task<Result<std::optional<QByteArray>>> read(QString format) override
     {
         co_await answer.result();
-        co_return content.value(format);
+        co_return std::optional(content.value(format));
     }
     Task<std::optional<QString>> readSelection() override
     {

@@ -25,8 +25,8 @@ public:
     DataControlClipboard(std::unique_ptr<wayland::Compositor> compositor, std::unique_ptr<Clipboard> xwayland);
     ~DataControlClipboard() override;
 
-    Task<QStringList> formats() override;
-    Task<std::optional<QByteArray>> read(QString format) override;
+    Task<Result<QStringList>> formats() override;
+    Task<Result<std::optional<QByteArray>>> read(QString format) override;
     void write(const Content& content) override;
     quint64 changeCount() const override { return m_changeCount; }
     Task<std::optional<QString>> selectionOfFocusedWindow() override { return m_xwayland->selectionOfFocusedWindow(); }

@@ -45,35 +45,46 @@ X11Clipboard::X11Clipboard()
     qGuiApp->installNativeEventFilter(this);
 }
 
-Task<QByteArrayList> X11Clipboard::targetsOf(xcb_atom_t selection)
+Task<Result<QByteArrayList>> X11Clipboard::targetsOf(xcb_atom_t selection)
 {
     const auto list = co_await x11::SelectionTransfer::fetch(selection, m_connection.atom("TARGETS"));
+    if (!list)
+        co_return list.error();
     QByteArrayList targets;
-    for (const xcb_atom_t target : list ? list->numbers() : QList<quint32>())
+    for (const xcb_atom_t target : *list ? (*list)->numbers() : QList<quint32>())
         targets.append(m_connection.nameOf(target));
     co_return targets;
 }
 
-Task<std::optional<QByteArray>> X11Clipboard::readFrom(xcb_atom_t selection, QString format)
+Task<Result<std::optional<QByteArray>>> X11Clipboard::readFrom(xcb_atom_t selection, QString format)
 {
     // Some owners answer any target with whatever they hold, so only those that they list are asked for.
-    const QByteArrayList targets = co_await targetsOf(selection);
-    const std::optional<QByteArray> target = ClipboardFormats::targetFor(format, targets);
+    const Result<QByteArrayList> targets = co_await targetsOf(selection);
+    if (!targets)
+        co_return targets.error();
+    const std::optional<QByteArray> target = ClipboardFormats::targetFor(format, *targets);
     if (!target)
-        co_return std::nullopt;
+        co_return std::optional<QByteArray>();
     const auto answer = co_await x11::SelectionTransfer::fetch(selection, m_connection.atom(*target));
     if (!answer)
-        co_return std::nullopt;
-    co_return answer->type == XCB_ATOM_STRING&& format == textFormat ? QString::fromLatin1(answer->bytes).toUtf8()
-                                                                     : answer->bytes;
+        co_return answer.error();
+    if (!*answer)
+        co_return std::optional<QByteArray>();
+    const x11::Connection::Property& received = **answer;
+    co_return std::optional(received.type == XCB_ATOM_STRING && format == textFormat
+                                ? QString::fromLatin1(received.bytes).toUtf8()
+                                : received.bytes);
 }
 
-Task<QStringList> X11Clipboard::formats()
+Task<Result<QStringList>> X11Clipboard::formats()
 {
-    co_return ClipboardFormats::formatsOf(co_await targetsOf(m_clipboard));
+    const Result<QByteArrayList> targets = co_await targetsOf(m_clipboard);
+    if (!targets)
+        co_return targets.error();
+    co_return ClipboardFormats::formatsOf(*targets);
 }
 
-Task<std::optional<QByteArray>> X11Clipboard::read(QString format)
+Task<Result<std::optional<QByteArray>>> X11Clipboard::read(QString format)
 {
     return readFrom(m_clipboard, std::move(format));
 }
@@ -97,8 +108,8 @@ Task<std::optional<QString>> X11Clipboard::selectionOfFocusedWindow()
 
 Task<std::optional<QString>> X11Clipboard::readSelection()
 {
-    const std::optional<QByteArray> text = co_await readFrom(XCB_ATOM_PRIMARY, textFormat);
-    co_return text ? std::optional(QString::fromUtf8(*text)) : std::nullopt;
+    const Result<std::optional<QByteArray>> text = co_await readFrom(XCB_ATOM_PRIMARY, textFormat);
+    co_return text&&* text ? std::optional(QString::fromUtf8(**text)) : std::nullopt;
 }
 
 void X11Clipboard::writeSelection(const QString& text)
