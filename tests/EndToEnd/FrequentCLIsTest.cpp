@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <csignal>
+
 namespace orv {
 namespace {
 
@@ -62,6 +64,29 @@ TEST_F(FrequentCLIs, AnEditIsSavedEvenWhenOrvQuitsAtOnce)
     app.quit();
 
     EXPECT_EQ(saved("command").last(), "codex --yolo resume");
+}
+
+TEST_F(FrequentCLIs, APasteIntoTheEditorFromAFrozenClipboardOwnerHoldsUpNothingAndPastesNothing)
+{
+    Process& owner = desktop.start({"xclip", "-quiet", "-selection", "clipboard"}, "held");
+    ASSERT_TRUE(desktop.clipboardHolds("held"));
+    owner.signal(SIGSTOP);
+
+    openPalette();
+    desktop.press("Down ctrl+e");
+    desktop.waitForWindow("Orv");
+    EXPECT_TRUE(app.sees("codex --yolo", &SeenElement::isFocused));
+    desktop.press("ctrl+v");
+    desktop.type(" resume");
+    EXPECT_TRUE(app.seesValue(Named("Command").exactly().nth(1), "codex --yolo resume"));
+    desktop.press("Return");
+    EXPECT_TRUE(eventually([&] { return saved("command").value(1) == "codex --yolo resume"; }));
+
+    terminal.focus();
+    openPalette();
+    owner.signal(SIGCONT);
+    desktop.press("Down Return");
+    EXPECT_TRUE(terminal.receives("codex --yolo resume"));
 }
 
 TEST_F(FrequentCLIs, CommandsAreAddedReorderedAndRemovedInTheEditor)
