@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QStringList>
+#include <QWindow>
 
 namespace orv {
 
@@ -34,6 +35,9 @@ public:
     virtual Task<std::optional<QString>> selectionOfFocusedWindow() = 0;
     /// The selected text (PRIMARY), whoever owns it, which is what a middle click pastes.
     virtual Task<std::optional<QString>> readSelection() = 0;
+    /// The text of what another program is dropping on Orv's `window`, which offers it in `formats`. Ask before the
+    /// drop is reported taken: some programs give their data up then.
+    virtual Task<std::optional<QString>> readDrop(WId window, QStringList formats) = 0;
     /// Offers `text` as the selection, which is what terminals paste on Shift+Insert.
     virtual void writeSelection(const QString& text) = 0;
 

@@ -1,5 +1,7 @@
 #include "Support/EndToEnd.h"
 
+#include "Support/Desktop/FileManager.h"
+
 #include <QJsonArray>
 
 #include <csignal>
@@ -87,6 +89,28 @@ TEST_F(FrequentCLIs, APasteIntoTheEditorFromAFrozenClipboardOwnerHoldsUpNothingA
     owner.signal(SIGCONT);
     desktop.press("Down Return");
     EXPECT_TRUE(terminal.receives("codex --yolo resume"));
+}
+
+TEST_F(FrequentCLIs, TextDroppedOnTheEditorFromAProgramThatHangsHoldsUpNothing)
+{
+    openPalette();
+    desktop.press("Down ctrl+e");
+    desktop.waitForWindow("Orv");
+    const Named field = Named("Command").exactly().nth(1);
+
+    FileManager(desktop, {"--text=dropped"}).dropOn(app.locate(field));
+    EXPECT_TRUE(app.sees(field, [](const SeenElement& seen) {
+        return seen.value.contains("dropped") && QString(seen.value).remove("dropped") == "codex --yolo";
+    }));
+
+    FileManager frozen(desktop, {"--text=held", "--freeze"});
+    frozen.dragTo(app.locate(field));
+    frozen.dropAndFreeze();
+    desktop.press("ctrl+alt+Return");
+    desktop.waitForWindow("Frequent CLIs");
+    desktop.press("Escape");
+    // Taken as a copy, so that the program deletes nothing that a reading that gives up never inserts.
+    EXPECT_TRUE(frozen.thaw().contains("ended: copied"));
 }
 
 TEST_F(FrequentCLIs, CommandsAreAddedReorderedAndRemovedInTheEditor)

@@ -32,6 +32,11 @@ public:
     Task<std::optional<QString>> selectionOfFocusedWindow() override { return m_xwayland->selectionOfFocusedWindow(); }
     /// Orv's own windows live on Xwayland, which hands them the Wayland selection as PRIMARY.
     Task<std::optional<QString>> readSelection() override { return m_xwayland->readSelection(); }
+    /// Drops on them come through Xwayland too.
+    Task<std::optional<QString>> readDrop(WId window, QStringList formats) override
+    {
+        return m_xwayland->readDrop(window, std::move(formats));
+    }
     void writeSelection(const QString& text) override;
 
 private:

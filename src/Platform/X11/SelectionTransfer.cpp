@@ -5,13 +5,17 @@
 
 namespace orv::x11 {
 
-Task<Result<std::optional<Connection::Property>>> SelectionTransfer::fetch(xcb_atom_t selection, xcb_atom_t target)
+Task<Result<std::optional<Connection::Property>>> SelectionTransfer::fetch(xcb_atom_t selection, xcb_atom_t target,
+                                                                           xcb_window_t requestor)
 {
-    SelectionTransfer transfer(selection, target);
+    SelectionTransfer transfer(selection, target, requestor);
     co_return co_await transfer.m_outcome.result();
 }
 
-SelectionTransfer::SelectionTransfer(xcb_atom_t selection, xcb_atom_t target)
+SelectionTransfer::SelectionTransfer(xcb_atom_t selection, xcb_atom_t target, xcb_window_t requestor)
+    : m_ownsWindow(requestor == XCB_NONE)
+    , m_window(m_ownsWindow ? m_connection.createHelperWindow() : requestor)
+    , m_selection(selection)
 {
     qApp->installNativeEventFilter(this);
     m_silence.callOnTimeout(&m_silence, [this] { abandon(Clipboard::unanswered()); });
@@ -23,7 +27,7 @@ SelectionTransfer::SelectionTransfer(xcb_atom_t selection, xcb_atom_t target)
 SelectionTransfer::~SelectionTransfer()
 {
     // An owner that wakes up and finds the window gone gets an error, of which plain Xlib programs die.
-    if (m_isAbandoned)
+    if (m_isAbandoned || !m_ownsWindow)
         return;
     xcb_destroy_window(m_connection, m_window);
     xcb_flush(m_connection);
@@ -32,7 +36,7 @@ SelectionTransfer::~SelectionTransfer()
 bool SelectionTransfer::nativeEventFilter(const QByteArray&, void* event, qintptr*)
 {
     const auto* answer = eventAs<xcb_selection_notify_event_t>(event, XCB_SELECTION_NOTIFY);
-    if (answer && answer->requestor == m_window) {
+    if (answer && answer->requestor == m_window && answer->selection == m_selection) {
         answer->property == XCB_NONE ? m_outcome.resolve(std::optional<Connection::Property>()) : takePiece();
         return true;
     }

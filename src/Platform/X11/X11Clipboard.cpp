@@ -62,10 +62,16 @@ Task<Result<std::optional<QByteArray>>> X11Clipboard::readFrom(xcb_atom_t select
     const Result<QByteArrayList> targets = co_await targetsOf(selection);
     if (!targets)
         co_return targets.error();
-    const std::optional<QByteArray> target = ClipboardFormats::targetFor(format, *targets);
+    co_return co_await readFrom(selection, *targets, std::move(format));
+}
+
+Task<Result<std::optional<QByteArray>>> X11Clipboard::readFrom(xcb_atom_t selection, QByteArrayList targets,
+                                                               QString format, xcb_window_t requestor)
+{
+    const std::optional<QByteArray> target = ClipboardFormats::targetFor(format, targets);
     if (!target)
         co_return std::optional<QByteArray>();
-    const auto answer = co_await x11::SelectionTransfer::fetch(selection, m_connection.atom(*target));
+    const auto answer = co_await x11::SelectionTransfer::fetch(selection, m_connection.atom(*target), requestor);
     if (!answer)
         co_return answer.error();
     if (!*answer)
@@ -109,6 +115,28 @@ Task<std::optional<QString>> X11Clipboard::selectionOfFocusedWindow()
 Task<std::optional<QString>> X11Clipboard::readSelection()
 {
     const Result<std::optional<QByteArray>> text = co_await readFrom(XCB_ATOM_PRIMARY, textFormat);
+    co_return text&&* text ? std::optional(QString::fromUtf8(**text)) : std::nullopt;
+}
+
+Task<std::optional<QString>> X11Clipboard::readDrop(WId window, QStringList formats)
+{
+    // Asked for at once, without the list of targets first, because Qt reports the drop taken as soon as its event has
+    // been handled, and some sources give up the selection then. The types that a source offers are on its window;
+    // one of up to three may name them only in the message that began the drag, from which Qt has `formats`. And the
+    // answer goes to the window that was dropped on, by which a source that is asked without the drop's time (which
+    // Qt keeps to itself) knows which drop is meant.
+    const xcb_atom_t selection = m_connection.atom("XdndSelection");
+    const xcb_window_t source = m_connection.ownerOf(selection);
+    if (source == XCB_NONE)
+        co_return std::nullopt;
+    QByteArrayList targets;
+    for (const xcb_atom_t type : m_connection.property(source, m_connection.atom("XdndTypeList")).numbers())
+        targets.append(m_connection.nameOf(type));
+    for (const QString& format : formats)
+        targets.append(format == textFormat ? QByteArrayList{"UTF8_STRING", textFormat}
+                                            : QByteArrayList{format.toUtf8()});
+    const Result<std::optional<QByteArray>> text =
+        co_await readFrom(selection, targets, textFormat, static_cast<xcb_window_t>(window));
     co_return text&&* text ? std::optional(QString::fromUtf8(**text)) : std::nullopt;
 }
 
