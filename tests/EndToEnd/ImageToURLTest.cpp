@@ -210,7 +210,7 @@ TEST_F(ImageToURL, AFrozenClipboardOwnerOrServerNeverHoldsUpTheKeys)
     owner.signal(SIGSTOP);
     desktop.press("ctrl+alt+u");
     expectThePaletteToWork();
-    EXPECT_TRUE(app.sees("The clipboard isn't answering"));
+    EXPECT_TRUE(app.sees("The app holding the clipboard isn't answering"));
     EXPECT_TRUE(app.doesNotSee("No image on the clipboard"));
     owner.signal(SIGCONT);
 

@@ -13,11 +13,10 @@ Task<std::optional<ClipboardImage>> fromClipboard(QString shortcut)
     Result<std::optional<ClipboardImage>> image = co_await ClipboardImages::read(*Desktop::shared().clipboard);
     if (!image) {
         // Its owner may hold an image, so saying there is none would send the user looking for the wrong fault.
-        ToastController::shared().show(
-            {.icon = "photo.badge.exclamationmark",
-             .title = "The clipboard isn't answering",
-             .detail = "The app that holds it is busy. Copy the image again, then press " + shortcut},
-            4s);
+        ToastController::shared().show({.icon = "photo.badge.exclamationmark",
+                                        .title = "The app holding the clipboard isn't answering",
+                                        .detail = "Copy the image again, then press " + shortcut},
+                                       4s);
         co_return std::nullopt;
     }
     if (!*image) {
