@@ -29,6 +29,12 @@ struct WaylandFlows : testing::TestWithParam<Compositor> {
         app.environment.insert(server.settings());
         app.isAccessible = false;
         app.start();
+        // Where the desktop can remember the consent for the keyboard, Orv asks for it at each start until it has it.
+        // The user closes that, and agrees when Orv first types.
+        if (session->remembersKeyboardConsent()) {
+            waitUntil("Orv asks for the keyboard", shows("Welcome"));
+            desktop.closeWindow("Welcome");
+        }
         bindAndPress(key, id, hasReacted);
     }
 
@@ -79,7 +85,11 @@ TEST_P(WaylandFlows, ACommandIsTypedExactlyUnderEachLayout)
     app.seed("FrequentCLIs/commands.json", QJsonDocument(QJsonArray{entry}).toJson());
     startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
     desktop.waitForWindow("Frequent CLIs");
-    session->press("Escape");
+    // On a busy machine KWin lost the Escape that was pressed as soon as the panel had the focus, and it stayed open.
+    waitUntil("Escape closes it", [&] {
+        session->press("Escape");
+        return eventually(std::not_fn(shows("Frequent CLIs")), 2s);
+    });
 
     const std::tuple<const char*, bool, QString> layouts[] = {{"de", false, "z"}, {"ru", true, "Н"}};
     bool hasAsked = false;
@@ -129,7 +139,7 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
     desktop.drag({200, 450}, {500, 650}); // Clear of the compositor's pointer, which KWin puts in the picture.
 
     QImage terminal(300, 200, QImage::Format_RGB32);
-    terminal.fill(WaylandSession::terminalColour);
+    terminal.fill(session->shownTerminalColour());
     const QImage captured = QImage::fromData(server.awaitRequest("/v1/images").part("file").data);
     EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name());
     EXPECT_TRUE(comesTrue(

@@ -16,6 +16,9 @@ public:
     GnomeSession()
     {
         start("GNOME", startShell);
+        // Such as "GNOME Shell 48.7".
+        m_version =
+            QString::fromUtf8(desktop().run({"gnome-shell", "--version"})).section(' ', 2).section('.', 0, 0).toInt();
         m_input = QDBusReply<QDBusObjectPath>(call("/org/gnome/Mutter/RemoteDesktop", remoteDesktop, "CreateSession"))
                       .value()
                       .path();
@@ -52,17 +55,46 @@ public:
 
     bool allowKeyboardIfAsked() override
     {
-        const QPoint allowSwitch(820, 340);
-        const QPoint shareButton(812, 289);
-        if (!clickIfShown(QColor("#90b7e7"), shareButton, allowSwitch))
+        const Dialogs& dialog = dialogs();
+        if (!clickIfShown(dialog.shareWhileOff, dialog.shareButton, dialog.allowSwitch))
             return false;
-        waitUntil("Share is enabled", [&] { return clickIfShown(QColor("#3584e4"), shareButton, shareButton); });
+        // A click that the shell took late may have come with a second one, which turned the switch off again.
+        waitUntil("Share is enabled", [&] {
+            clickIfShown(dialog.shareWhileOff, dialog.shareButton, dialog.allowSwitch);
+            return clickIfShown(QColor("#3584e4"), dialog.shareButton, dialog.shareButton);
+        });
         return true;
     }
 
-    bool allowScreenshots() override { return clickIfShown(QColor("#303030"), QPoint(420, 300), QPoint(760, 497)); }
+    bool allowScreenshots() override
+    {
+        return clickIfShown(dialogs().screenshotsBackground, QPoint(420, 300), dialogs().allowScreenshots);
+    }
+
+    /// GNOME 48 shows the terminal's #123456 as #0d3255, in its own screenshots as in the portal's.
+    QColor shownTerminalColour() override { return colourAt(QPoint(100, 700)); }
 
 private:
+    /// What is known of the shell's dialogs, which moved and changed colour between its versions.
+    struct Dialogs {
+        QPoint allowSwitch;
+        QPoint shareButton;
+        QColor shareWhileOff;
+        QColor screenshotsBackground;
+        QPoint allowScreenshots;
+    };
+
+    [[nodiscard]] const Dialogs& dialogs() const
+    {
+        static const QMap<int, Dialogs> known{
+            {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030"), {760, 497}}},
+            {48, {{885, 322}, {921, 188}, QColor("#97bfef"), QColor("#36363a"), {745, 482}}},
+        };
+        if (!known.contains(m_version))
+            abandon(QString("The dialogs of GNOME Shell %1 are not known here.").arg(m_version));
+        return *known.find(m_version);
+    }
+
     QColor colourAt(QPoint position)
     {
         desktop().sessionBus().registerService("org.gnome.Screenshot"); // One of the names that may take pictures.
@@ -108,7 +140,11 @@ private:
         Process& shell =
             desktop.start({"gnome-shell", "--headless", "--wayland", "--wayland-display", "wayland-0",
                            "--virtual-monitor", QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
-        waitUntil("GNOME Shell has started", [&] { return shell.errors().contains("GNOME Shell started"); });
+        waitUntil("GNOME Shell has started", [&] {
+            if (!shell.isRunning())
+                abandon("GNOME Shell stopped: " + shell.errors().right(2000));
+            return shell.errors().contains("GNOME Shell started");
+        });
 
         const QDir runtime(desktop.sandbox().path("run"));
         const QString authority =
@@ -140,6 +176,7 @@ private:
     void setKey(quint32 code, bool isDown) override { callInput("NotifyKeyboardKeycode", {code, isDown}); }
 
     QString m_input;
+    int m_version = 0;
     bool m_isCapsLocked = false;
 };
 

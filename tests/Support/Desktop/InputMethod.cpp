@@ -2,6 +2,7 @@
 
 #include "Support/Desktop/Waiting.h"
 
+#include <QDBusMessage>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -60,6 +61,37 @@ bool InputMethod::isInstalled()
 {
     return !QStandardPaths::findExecutable("fcitx5").isEmpty() && QFile::exists("/usr/share/fcitx5/addon/pinyin.conf")
         && QFile::exists(qtModule());
+}
+
+void InputMethod::waitForInputContext(const XWindow& window)
+{
+    if (m_contextOfWindow.contains(window.id))
+        return;
+    QString added;
+    waitUntil("fcitx5 serves " + window.title, [&] {
+        const QStringList known = contexts();
+        const auto fresh = std::ranges::find_if(
+            known, [&](const QString& context) { return !m_contextOfWindow.values().contains(context); });
+        added = fresh == known.end() ? QString() : *fresh;
+        return !added.isEmpty();
+    });
+    m_contextOfWindow.insert(window.id, added);
+}
+
+QStringList InputMethod::contexts() const
+{
+    const QDBusMessage reply = m_desktop.sessionBus().call(
+        QDBusMessage::createMethodCall("org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1", "DebugInfo"));
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        abandon("fcitx5 did not describe its input contexts: " + reply.errorMessage());
+    // fcitx5 lists a context as soon as it has made it; Qt's module gives it capabilities once it has the answer.
+    static const QRegularExpression line(R"(IC \[(\w+)\] program:orv \S+ cap:(\w+) )");
+    QStringList ids;
+    for (const QRegularExpressionMatch& found : line.globalMatch(reply.arguments().value(0).toString())) {
+        if (found.captured(2) != "0")
+            ids.append(found.captured(1));
+    }
+    return ids;
 }
 
 std::optional<QRect> InputMethod::candidates() const

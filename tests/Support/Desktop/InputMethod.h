@@ -12,6 +12,10 @@ public:
 
     /// Whether fcitx5, its Pinyin engine and Qt's module for it are installed.
     [[nodiscard]] static bool isInstalled();
+    /// Waits until fcitx5 serves the window: Qt's module asks it for an input context over the bus only once the window
+    /// has the focus, and passes keys through uncomposed until the answer is in. Someone who has just seen the window
+    /// appear never types that fast; a test does. Each window of Orv's is to be waited for as it first takes the focus.
+    void waitForInputContext(const XWindow& window);
 
     /// Where the candidate window is while it shows.
     [[nodiscard]] std::optional<QRect> candidates() const;
@@ -21,7 +25,11 @@ public:
     void toggle() { m_desktop.press("ctrl+space"); }
 
 private:
+    /// Orv's input contexts that fcitx5 knows and Orv can use, by their ids.
+    [[nodiscard]] QStringList contexts() const;
+
     VirtualDesktop& m_desktop;
+    QHash<quint32, QString> m_contextOfWindow;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "Support/Desktop/WaylandSession.h"
 
+#include <QDBusMessage>
 #include <QStandardPaths>
 
 namespace orv {
@@ -21,10 +22,13 @@ public:
     KWinSession()
     {
         start("KDE", [](VirtualDesktop& desktop) {
-            desktop.environment.insert("KDE_SESSION_VERSION", "5");
-            // The installed file has a capability with which a container refuses to run it.
+            // The installed file has a capability with which a container refuses to run it. The copy keeps the name,
+            // without which KWin 6 does not load its own Qt platform.
             const QString program = desktop.sandbox().path("bin/kwin_wayland");
             QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), program);
+            // Such as "kwin 6.3.6"; Plasma tells its programs its major version.
+            const QString version = QString::fromUtf8(desktop.run({program, "--version"})).section(' ', 1);
+            desktop.environment.insert("KDE_SESSION_VERSION", version.section('.', 0, 0));
             desktop.start({"env", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1", "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1",
                            program, "--virtual", "--xwayland", "--no-lockscreen", "--width",
                            QString::number(screenSize.width()), "--height", QString::number(screenSize.height()),
@@ -40,6 +44,15 @@ public:
         desktop().startService("org.freedesktop.impl.portal.desktop.kde",
                                {"sh", "-c", "QT_QPA_PLATFORM=wayland exec /usr/lib/*/libexec/xdg-desktop-portal-kde"});
         startPortals({"kde"});
+        // Plasma 6 asks before it lends the keyboard, in a dialog that is a Wayland window, out of the test's sight.
+        // Its table of programs that may go without asking stands for the user's click.
+        QDBusMessage consent = QDBusMessage::createMethodCall(
+            "org.freedesktop.impl.portal.PermissionStore", "/org/freedesktop/impl/portal/PermissionStore",
+            "org.freedesktop.impl.portal.PermissionStore", "SetPermission");
+        consent.setArguments({"kde-authorized", true, "remote-desktop", "", QStringList{"yes"}});
+        const QDBusMessage reply = desktop().sessionBus().call(consent);
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            abandon("The permission store took no consent: " + reply.errorMessage());
     }
 
     void bindHotKey(const QString&, const QString& id) override

@@ -1,14 +1,32 @@
 #include "Support/Desktop/WaylandSession.h"
 
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDirIterator>
 #include <QRegularExpression>
 
 #include <linux/input-event-codes.h>
+#include <sys/stat.h>
 
 namespace orv {
+namespace {
+
+/// The folder of the X servers' sockets, which a booted system makes. sway's Xwayland makes it when it is missing, as
+/// in a container; KWin 6 then runs without Xwayland, and mutter 48 stops.
+void ensureX11SocketFolder()
+{
+    constexpr auto folder = "/tmp/.X11-unix";
+    if (mkdir(folder, 01777) == 0)
+        chmod(folder, 01777); // Past the umask.
+    else if (errno != EEXIST)
+        abandon(QString("Could not make %1: %2").arg(folder, strerror(errno)));
+}
+
+} // namespace
 
 void WaylandSession::start(const QString& name, const std::function<void(VirtualDesktop&)>& startCompositor)
 {
+    ensureX11SocketFolder();
     m_desktop.emplace(DesktopOptions{.startWayland = [&](VirtualDesktop& desktop) {
         desktop.environment.insert("XDG_SESSION_TYPE", "wayland");
         desktop.environment.insert("XDG_CURRENT_DESKTOP", name);
@@ -39,8 +57,11 @@ void WaylandSession::startPortals(const QStringList& backEnds)
     // Left to itself, the portal offers the interfaces of every desktop that is installed.
     const QString folder = desktop().sandbox().path("portals/");
     desktop().environment.insert("XDG_DESKTOP_PORTAL_DIR", folder);
-    for (const QString& name : backEnds)
-        writeFile(folder + name + ".portal", contentsOf("/usr/share/xdg-desktop-portal/portals/" + name + ".portal"));
+    for (const QString& name : backEnds) {
+        const QString file = "/usr/share/xdg-desktop-portal/portals/" + name + ".portal";
+        if (QFile::exists(file)) // GNOME 48 has merged its two into one.
+            writeFile(folder + name + ".portal", contentsOf(file));
+    }
     desktop().startService("org.freedesktop.impl.portal.PermissionStore", {"/usr/libexec/xdg-permission-store"});
     desktop().startService("org.freedesktop.portal.Desktop", {"/usr/libexec/xdg-desktop-portal"});
 }
@@ -89,6 +110,16 @@ void WaylandSession::press(const QString& combinations)
     }
 }
 
+void WaylandSession::pointAt(const QPoint&)
+{
+    abandon("This desktop's pointer cannot be driven.");
+}
+
+void WaylandSession::clickButton(quint32)
+{
+    abandon("This desktop's pointer cannot be driven.");
+}
+
 void WaylandSession::useLayout(const QString&, bool)
 {
     abandon("This desktop's keyboard keeps its layout.");
@@ -100,6 +131,16 @@ QStringList WaylandSession::savedScreenshots()
     for (QDirIterator found(desktop().home("Pictures"), QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
         files.append(found.next());
     return files;
+}
+
+bool WaylandSession::remembersKeyboardConsent()
+{
+    QDBusMessage question = QDBusMessage::createMethodCall(
+        "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.DBus.Properties", "Get");
+    question.setArguments({"org.freedesktop.portal.RemoteDesktop", "version"});
+    const QDBusMessage reply = desktop().sessionBus().call(question);
+    return reply.type() == QDBusMessage::ReplyMessage
+        && reply.arguments().value(0).value<QDBusVariant>().variant().toUInt() >= 2;
 }
 
 void WaylandSession::allowKeyboard()
