@@ -1,3 +1,4 @@
+#include "Platform/Clipboard.h"
 #include "Support/Desktop/OrvApp.h"
 #include "Support/Desktop/Probe.h"
 #include "Support/Desktop/Terminal.h"
@@ -152,7 +153,8 @@ TEST_F(SwayServices, ClipboardWorksWithoutTheFocusAndSurvivesAFrozenOwner)
     EXPECT_TRUE(desktop.run(probe({"read-clipboard", "image/png"})) == bytes);
 
     owner.signal(SIGSTOP);
-    EXPECT_TRUE(prints(desktop.start(probe({"read-clipboard", "image/png"})), "nothing"));
+    EXPECT_TRUE(
+        prints(desktop.start(probe({"read-clipboard", "image/png"})), Clipboard::unanswered().message.toUtf8()));
     owner.signal(SIGCONT);
 
     session->setClipboard("é", "text/plain;charset=utf-8");

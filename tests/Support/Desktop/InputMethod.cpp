@@ -43,18 +43,32 @@ QString qtModule()
 
 } // namespace
 
-InputMethod::InputMethod(VirtualDesktop& desktop)
+InputMethod::InputMethod(VirtualDesktop& desktop, Use use)
     : m_desktop(desktop)
 {
     writeFile(desktop.home(".config/fcitx5/profile"), profile);
-    writeFile(desktop.home(".config/fcitx5/config"), configuration);
-    desktop.environment.insert("QT_IM_MODULE", "fcitx");
-    desktop.environment.insert("XMODIFIERS", "@im=fcitx");
-    // Without XIM it leaves the test's xterms alone; Qt speaks to it over the bus.
-    Process& daemon =
-        desktop.startService("org.fcitx.Fcitx5", {"fcitx5", "--disable=xim,wayland,notificationitem,kimpanel"});
+    if (use == Use::Everywhere)
+        writeFile(desktop.home(".config/fcitx5/config"), configuration);
+    for (const auto& [name, value] : {std::pair("XMODIFIERS", "@im=fcitx"),
+                                      {"GTK_IM_MODULE", "fcitx"},
+                                      {"QT_IM_MODULE", "fcitx"},
+                                      {"SDL_IM_MODULE", "fcitx"}})
+        desktop.environment.insert(name, value);
+    // No tray, no notifications, no clipboard history: only what comes between keys and windows. Without XIM it leaves
+    // the test's xterms alone; Qt speaks to it over the bus.
+    QString disabled = use == Use::Everywhere ? "xim,wayland,notificationitem,kimpanel"
+                                              : "notificationitem,kimpanel,notifications,clipboard,cloudpinyin";
+    // Native Wayland windows reach it through the compositor, where there is one.
+    if (use == Use::PerWindow && !desktop.environment.contains("WAYLAND_DISPLAY"))
+        disabled += ",wayland";
+    Process& daemon = desktop.startService("org.fcitx.Fcitx5", {"fcitx5", "--disable=" + disabled});
     // Pinyin loads its dictionaries after the daemon is on the bus, and keys typed before then pass untouched.
     waitUntil("Pinyin is loaded", [&] { return daemon.errors().contains("Loaded addon pinyin"); });
+    // xterm looks for an XIM server only as it starts.
+    if (use == Use::PerWindow)
+        waitUntil("fcitx5 offers XIM", [&] {
+            return m_desktop.run({"xprop", "-root", "XIM_SERVERS"}).contains("fcitx");
+        });
 }
 
 bool InputMethod::isInstalled()
@@ -115,6 +129,48 @@ QRect InputMethod::waitForCandidates() const
     std::optional<QRect> shown;
     waitUntil("the candidates show", [&] { return (shown = candidates()).has_value(); });
     return *shown;
+}
+
+QString InputMethod::call(const QString& method, const QVariantList& arguments)
+{
+    QDBusMessage message =
+        QDBusMessage::createMethodCall("org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1", method);
+    message.setArguments(arguments);
+    const QDBusMessage reply = m_desktop.sessionBus().call(message);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        abandon("fcitx5 did not answer " + method + ": " + reply.errorMessage());
+    return reply.arguments().value(0).toString();
+}
+
+bool InputMethod::isFocused(const QString& program)
+{
+    const QRegularExpression focused(QString(R"(program:%1 .*focus:1)").arg(QRegularExpression::escape(program)));
+    return call("DebugInfo").contains(focused);
+}
+
+void InputMethod::switchTo(const QString& program, const QString& engine)
+{
+    // A window may tell fcitx5 that it has the focus only at its first key; Ctrl alone does nothing in it.
+    waitUntil(program + " has the focus in fcitx5", [&] {
+        if (isFocused(program))
+            return true;
+        m_desktop.press("ctrl");
+        return false;
+    });
+    (void)call("SetCurrentIM", {engine});
+    waitUntil("fcitx5 switches to " + engine, [&] { return this->engine() == engine; });
+}
+
+QString InputMethod::engine()
+{
+    return call("CurrentInputMethod");
+}
+
+testing::AssertionResult InputMethod::gives(const QString& program, const QString& engine)
+{
+    return comesTrue(
+        [&] { return isFocused(program) && this->engine() == engine; },
+        [&] { return QString("fcitx5 gives %1 to the focused window: %2").arg(this->engine(), call("DebugInfo")); });
 }
 
 } // namespace orv
