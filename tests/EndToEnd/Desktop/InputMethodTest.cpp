@@ -46,12 +46,7 @@ const UserEngine engines[] = {
 };
 /// On sway, foot takes its keys through fcitx5 by the compositor, which hands fcitx5 the keyboard; the virtual keyboard
 /// that Orv types with is no exception.
-///
-/// Not yet run: here Pinyin composes in foot ("ni" and a blank make 你, fcitx5 lists foot's context as wayland_v2), but
-/// the palette that the hot key opens then ignores "g Return" from the compositor's keyboard: it stays open with its
-/// context focused in fcitx5, and nothing is typed. Until that is understood, the test is kept switched off rather than
-/// failing.
-TEST(TypingUnderAnInputMethodOnSway, DISABLED_TheExactTextArrivesAndPinyinIsOnAgainAfterwards)
+TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterwards)
 {
     if (!InputMethod::isInstalled())
         GTEST_SKIP() << "fcitx5 with Pinyin is not installed.";
@@ -59,9 +54,17 @@ TEST(TypingUnderAnInputMethodOnSway, DISABLED_TheExactTextArrivesAndPinyinIsOnAg
     VirtualDesktop& desktop = session->desktop();
     InputMethod fcitx(desktop, InputMethod::Use::PerWindow);
     session->openTerminal();
+    // fcitx5 takes the keyboard as foot's context takes the focus, and lost every key of a first "ni" once in 15 runs:
+    // the user types again.
+    const auto composeNi = [&](const QString& before) {
+        waitUntil("Pinyin composes in foot", [&] {
+            session->press("n i space");
+            return eventually([&] { return session->received() != before; }, 3s);
+        });
+        return session->receives(before + "你");
+    };
     fcitx.switchTo("", "pinyin");
-    session->press("n i space");
-    ASSERT_TRUE(session->receives("你"));
+    ASSERT_TRUE(composeNi(""));
 
     OrvApp app(desktop);
     app.isAccessible = false;
@@ -72,12 +75,14 @@ TEST(TypingUnderAnInputMethodOnSway, DISABLED_TheExactTextArrivesAndPinyinIsOnAg
         session->press("ctrl+alt+Return");
         return eventually([&] { return desktop.window("Frequent CLIs").has_value(); }, 8s);
     });
+    desktop.waitForWindow("Frequent CLIs");
+    // Keys that come before fcitx5 has heard that foot lost the focus still go to fcitx5, which drops them.
+    fcitx.waitForRelease("");
     session->press("g Return");
 
     EXPECT_TRUE(session->receives("你" + command + '\n'));
     EXPECT_TRUE(fcitx.gives("", "pinyin"));
-    session->press("n i space");
-    EXPECT_TRUE(session->receives("你" + command + "\n你"));
+    EXPECT_TRUE(composeNi("你" + command + '\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fcitx5, TypingUnderAnInputMethod, testing::ValuesIn(engines),

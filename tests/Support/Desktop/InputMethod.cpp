@@ -161,6 +161,11 @@ void InputMethod::switchTo(const QString& program, const QString& engine)
     waitUntil("fcitx5 switches to " + engine, [&] { return this->engine() == engine; });
 }
 
+void InputMethod::waitForRelease(const QString& program)
+{
+    waitUntil(program + " lets go of the focus in fcitx5", [&] { return !isFocused(program); });
+}
+
 QString InputMethod::engine()
 {
     return call("CurrentInputMethod");

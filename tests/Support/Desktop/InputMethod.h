@@ -36,6 +36,10 @@ public:
 
     /// Waits until the window of `program` has the focus in fcitx5, and gives it that engine.
     void switchTo(const QString& program, const QString& engine);
+    /// Waits until the window of `program` has let go of the focus in fcitx5. On sway, fcitx5 holds the keyboard while
+    /// a native window that it serves has the focus, and lets go only once that window has told the compositor that it
+    /// lost it: keys pressed in between go to fcitx5 and are lost.
+    void waitForRelease(const QString& program);
     /// The engine of the window that has the focus in fcitx5.
     [[nodiscard]] QString engine();
     /// Waits until the window of `program` has the focus in fcitx5 with that engine.
