@@ -2,10 +2,15 @@
 
 namespace orv {
 
+Error Clipboard::unanswered()
+{
+    return {QStringLiteral("The app that holds the clipboard isn't answering.")};
+}
+
 Task<std::optional<QString>> Clipboard::readText()
 {
-    const std::optional<QByteArray> bytes = co_await read(textFormat);
-    co_return bytes ? std::optional(QString::fromUtf8(*bytes)) : std::nullopt;
+    const Result<std::optional<QByteArray>> bytes = co_await read(textFormat);
+    co_return bytes&&* bytes ? std::optional(QString::fromUtf8(**bytes)) : std::nullopt;
 }
 
 void Clipboard::writeText(const QString& text)
@@ -16,10 +21,10 @@ void Clipboard::writeText(const QString& text)
 Task<Clipboard::Content> Clipboard::snapshot()
 {
     Content content;
-    const QStringList offered = co_await formats();
-    for (const QString& format : offered) {
-        if (const std::optional<QByteArray> bytes = co_await read(format))
-            content.insert(format, *bytes);
+    const Result<QStringList> offered = co_await formats();
+    for (const QString& format : offered ? *offered : QStringList()) {
+        if (const Result<std::optional<QByteArray>> bytes = co_await read(format); bytes && *bytes)
+            content.insert(format, **bytes);
     }
     co_return content;
 }

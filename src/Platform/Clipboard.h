@@ -1,16 +1,18 @@
 #pragma once
 
 #include "Base/Async.h"
+#include "Base/Result.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
+#include <QWindow>
 
 namespace orv {
 
-/// The desktop's clipboard. Reading asks another application, which may be frozen, so every read has a deadline and
-/// yields nothing when it passes.
+/// The desktop's clipboard. Reading asks another application, which may be frozen, so every read has a deadline; the
+/// reads that tell it apart from an empty clipboard fail with `unanswered()` when it passes.
 class Clipboard : public QObject {
     Q_OBJECT
 public:
@@ -18,9 +20,12 @@ public:
     using Content = QMap<QString, QByteArray>;
     static constexpr auto textFormat = "text/plain";
 
-    virtual Task<QStringList> formats() = 0;
-    /// The bytes exactly as their owner offers them.
-    virtual Task<std::optional<QByteArray>> read(QString format) = 0;
+    /// The owner of the clipboard did not answer before the deadline.
+    static Error unanswered();
+
+    virtual Task<Result<QStringList>> formats() = 0;
+    /// The bytes exactly as their owner offers them; nothing when it offers no such format.
+    virtual Task<Result<std::optional<QByteArray>>> read(QString format) = 0;
     /// Offers `content` until somebody else copies. Empty content clears the clipboard.
     virtual void write(const Content& content) = 0;
     /// Grows with every copy, by anyone; Orv's own `write` counts at once, and only once.
@@ -30,9 +35,13 @@ public:
     virtual Task<std::optional<QString>> selectionOfFocusedWindow() = 0;
     /// The selected text (PRIMARY), whoever owns it, which is what a middle click pastes.
     virtual Task<std::optional<QString>> readSelection() = 0;
+    /// The text of what another program is dropping on Orv's `window`, which offers it in `formats`. Ask before the
+    /// drop is reported taken: some programs give their data up then.
+    virtual Task<std::optional<QString>> readDrop(WId window, QStringList formats) = 0;
     /// Offers `text` as the selection, which is what terminals paste on Shift+Insert.
     virtual void writeSelection(const QString& text) = 0;
 
+    /// Nothing when there is none, or its owner did not answer.
     Task<std::optional<QString>> readText();
     void writeText(const QString& text);
     /// Every format, so that `write` can put it all back.

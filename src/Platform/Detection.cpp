@@ -3,8 +3,10 @@
 #include "Platform/Freedesktop/BusAddress.h"
 #include "Platform/Freedesktop/DesktopTray.h"
 #include "Platform/Freedesktop/DesktopWorkspace.h"
+#include "Platform/Freedesktop/Fcitx5InputMethod.h"
 #include "Platform/Freedesktop/GioNetworkMonitor.h"
 #include "Platform/Freedesktop/SecretServiceKeyring.h"
+#include "Platform/InputMethodGuard.h"
 #include "Platform/ThreadedKeyboard.h"
 #include "Platform/Wayland/CompositorKeyboard.h"
 #include "Platform/Wayland/DataControlClipboard.h"
@@ -25,12 +27,20 @@
 namespace orv {
 namespace {
 
-void addX11Services(Desktop& desktop)
+/// Keys pass through whichever input method runs, on X11 and on Wayland alike.
+std::unique_ptr<Keyboard> throughInputMethods(std::unique_ptr<Keyboard> keyboard,
+                                              const std::shared_ptr<SessionBus>& bus)
+{
+    InputMethodGuard::Methods methods{std::make_shared<Fcitx5InputMethod>(bus)};
+    return std::make_unique<InputMethodGuard>(std::move(keyboard), std::move(methods));
+}
+
+void addX11Services(Desktop& desktop, const std::shared_ptr<SessionBus>& bus)
 {
     desktop.windows = std::make_unique<X11WindowSystem>();
     desktop.clipboard = std::make_unique<X11Clipboard>();
     desktop.shortcuts = std::make_unique<X11Shortcuts>();
-    desktop.keyboard = std::make_unique<ThreadedKeyboard>(x11::pressKeys);
+    desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus);
     desktop.capture = std::make_unique<X11ScreenCapture>();
     desktop.permissions = std::make_unique<X11Permissions>();
 }
@@ -49,11 +59,13 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
     std::shared_ptr<Consent> keys;
     if (hasVirtualKeyboard) {
         keys = std::make_shared<StandingConsent>();
-        desktop.keyboard = std::make_unique<CompositorKeyboard>(wayland::pressKeys, *desktop.clipboard);
+        desktop.keyboard =
+            throughInputMethods(std::make_unique<CompositorKeyboard>(wayland::pressKeys, *desktop.clipboard), bus);
     } else {
         const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
         keys = remote;
-        desktop.keyboard = std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows);
+        desktop.keyboard =
+            throughInputMethods(std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows), bus);
     }
 
     const auto screenshots = std::make_shared<Screenshots>(bus);
@@ -81,7 +93,7 @@ Desktop Desktop::detect()
     if (compositor)
         addWaylandServices(desktop, std::move(compositor), bus);
     else
-        addX11Services(desktop);
+        addX11Services(desktop, bus);
     return desktop;
 }
 

@@ -13,6 +13,9 @@ public:
         Copy, ///< Ctrl+Insert, which unlike Ctrl+C never interrupts a program in a terminal.
         Paste, ///< Shift+Insert, which works under every layout.
         Return,
+        /// Ctrl alone, which does nothing in an application. A window that takes keys through an input method may tell
+        /// it that it has the focus only at its first key.
+        Control,
     };
 
     virtual ~Keyboard() = default;

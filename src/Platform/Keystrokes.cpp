@@ -37,6 +37,7 @@ Keystrokes keystrokesFor(Keyboard::Command command)
     case Keyboard::Command::Copy: return {{XKB_KEY_Insert, XKB_KEY_Control_L}};
     case Keyboard::Command::Paste: return {{XKB_KEY_Insert, XKB_KEY_Shift_L}};
     case Keyboard::Command::Return: return {{XKB_KEY_Return}};
+    case Keyboard::Command::Control: return {{XKB_KEY_Control_L}};
     }
     return {};
 }

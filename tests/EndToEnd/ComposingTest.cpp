@@ -5,10 +5,6 @@ namespace orv {
 namespace {
 
 /// Pinyin is on, as it is all day for many who write Chinese, while they use Orv's palettes.
-///
-/// Not yet run: on this desktop the test's keys reach Orv uncomposed although fcitx5 reports Pinyin active and Qt loads
-/// its fcitx module, while the same steps by hand (xdotool on an Xvfb display with openbox) compose. Until the
-/// difference is found, the tests are kept switched off rather than failing.
 struct Composing : EndToEndTest {
     std::optional<InputMethod> inputMethod;
 
@@ -22,33 +18,37 @@ struct Composing : EndToEndTest {
     void open(const QString& keys, const QString& title)
     {
         desktop.press(keys);
-        desktop.waitForWindow(title);
+        inputMethod->waitForInputContext(desktop.waitForWindow(title));
     }
 
     [[nodiscard]] bool isOpen(const QString& title) const { return desktop.window(title).has_value(); }
 };
 
-TEST_F(Composing, DISABLED_EveryTypedFilterShowsTheCompositionWithTheCandidatesAtItsCaret)
+TEST_F(Composing, EveryTypedFilterShowsTheCompositionWithTheCandidatesAtItsCaret)
 {
     struct Palette {
         QString title;
         QString summon;
-        QString before; ///< Keys that lead to its filter.
+        QString before; ///< Keys that lead to its filter,
+        QString placeholder; ///< and what the filter shows once they have.
         QString close;
     };
     const Palette palettes[] = {
-        {"Frequent CLIs", "ctrl+alt+Return", "", "Escape"},
-        {"Kavo History", "ctrl+alt+s", "", "Escape"},
-        {"Open Project", "ctrl+alt+o", "", "Escape"},
-        {"Inject MD", "ctrl+alt+a", "Return", "Escape Escape"},
-        {"Tool Launcher", "ctrl+alt+space", "", "Escape Escape"},
+        {"Frequent CLIs", "ctrl+alt+Return", "", "", "Escape"},
+        {"Kavo History", "ctrl+alt+s", "", "", "Escape"},
+        {"Open Project", "ctrl+alt+o", "", "", "Escape"},
+        {"Inject MD", "ctrl+alt+a", "Return", "Filter projects…", "Escape Escape"},
+        {"Tool Launcher", "ctrl+alt+space", "", "", "Escape Escape"},
     };
     app.start();
     for (const Palette& palette : palettes) {
         SCOPED_TRACE(palette.title.toStdString());
         open(palette.summon, palette.title);
-        if (!palette.before.isEmpty())
+        if (!palette.before.isEmpty()) {
             desktop.press(palette.before);
+            // Until the filter shows, the stage before it takes the letters as they are.
+            ASSERT_TRUE(app.sees(Named(palette.placeholder).exactly().in(palette.title)));
+        }
         desktop.type("nihao");
 
         const QRect composed = app.find(Named("ni hao").exactly().in(palette.title)).area;
@@ -67,7 +67,7 @@ TEST_F(Composing, DISABLED_EveryTypedFilterShowsTheCompositionWithTheCandidatesA
     }
 }
 
-TEST_F(Composing, DISABLED_TheEnginesKeysStayWithItAndThePalettesKeysWorkWhenItIsOff)
+TEST_F(Composing, TheEnginesKeysStayWithItAndThePalettesKeysWorkWhenItIsOff)
 {
     Terminal terminal(desktop);
     app.start();
@@ -96,10 +96,11 @@ TEST_F(Composing, DISABLED_TheEnginesKeysStayWithItAndThePalettesKeysWorkWhenItI
     desktop.type("nihao");
     inputMethod->waitForCandidates();
     desktop.press("2");
-    EXPECT_TRUE(app.sees(Named("你").exactly().in("Tool Launcher")));
+    // The second candidate takes only the first syllable; the rest is still being composed.
+    EXPECT_TRUE(app.sees(Named("你hao").exactly().in("Tool Launcher")));
     EXPECT_TRUE(isOpen("Tool Launcher"));
     desktop.press("Escape 1");
-    desktop.waitForWindow(palette);
+    inputMethod->waitForInputContext(desktop.waitForWindow(palette));
 
     // With the engine off, every key is the palette's at once.
     inputMethod->toggle();

@@ -1,6 +1,10 @@
 #include "Support/EndToEnd.h"
 
+#include "Support/Desktop/FileManager.h"
+
 #include <QJsonArray>
+
+#include <csignal>
 
 namespace orv {
 namespace {
@@ -62,6 +66,51 @@ TEST_F(FrequentCLIs, AnEditIsSavedEvenWhenOrvQuitsAtOnce)
     app.quit();
 
     EXPECT_EQ(saved("command").last(), "codex --yolo resume");
+}
+
+TEST_F(FrequentCLIs, APasteIntoTheEditorFromAFrozenClipboardOwnerHoldsUpNothingAndPastesNothing)
+{
+    Process& owner = desktop.start({"xclip", "-quiet", "-selection", "clipboard"}, "held");
+    ASSERT_TRUE(desktop.clipboardHolds("held"));
+    owner.signal(SIGSTOP);
+
+    openPalette();
+    desktop.press("Down ctrl+e");
+    desktop.waitForWindow("Orv");
+    EXPECT_TRUE(app.sees("codex --yolo", &SeenElement::isFocused));
+    desktop.press("ctrl+v");
+    desktop.type(" resume");
+    EXPECT_TRUE(app.seesValue(Named("Command").exactly().nth(1), "codex --yolo resume"));
+    desktop.press("Return");
+    EXPECT_TRUE(eventually([&] { return saved("command").value(1) == "codex --yolo resume"; }));
+
+    terminal.focus();
+    openPalette();
+    owner.signal(SIGCONT);
+    desktop.press("Down Return");
+    EXPECT_TRUE(terminal.receives("codex --yolo resume"));
+}
+
+TEST_F(FrequentCLIs, TextDroppedOnTheEditorFromAProgramThatHangsHoldsUpNothing)
+{
+    openPalette();
+    desktop.press("Down ctrl+e");
+    desktop.waitForWindow("Orv");
+    const Named field = Named("Command").exactly().nth(1);
+
+    FileManager(desktop, {"--text=dropped"}).dropOn(app.locate(field));
+    EXPECT_TRUE(app.sees(field, [](const SeenElement& seen) {
+        return seen.value.contains("dropped") && QString(seen.value).remove("dropped") == "codex --yolo";
+    }));
+
+    FileManager frozen(desktop, {"--text=held", "--freeze"});
+    frozen.dragTo(app.locate(field));
+    frozen.dropAndFreeze();
+    desktop.press("ctrl+alt+Return");
+    desktop.waitForWindow("Frequent CLIs");
+    desktop.press("Escape");
+    // Taken as a copy, so that the program deletes nothing that a reading that gives up never inserts.
+    EXPECT_TRUE(frozen.thaw().contains("ended: copied"));
 }
 
 TEST_F(FrequentCLIs, CommandsAreAddedReorderedAndRemovedInTheEditor)

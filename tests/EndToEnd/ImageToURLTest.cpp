@@ -210,7 +210,8 @@ TEST_F(ImageToURL, AFrozenClipboardOwnerOrServerNeverHoldsUpTheKeys)
     owner.signal(SIGSTOP);
     desktop.press("ctrl+alt+u");
     expectThePaletteToWork();
-    EXPECT_TRUE(app.sees("No image on the clipboard"));
+    EXPECT_TRUE(app.sees("The app holding the clipboard isn't answering"));
+    EXPECT_TRUE(app.doesNotSee("No image on the clipboard"));
     owner.signal(SIGCONT);
 
     server.answer("/v1/images", CannedReply::json({{"url", link}}).stalled());

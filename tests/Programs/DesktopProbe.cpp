@@ -49,8 +49,10 @@ Task<Outcome> typeAndStay()
 
 Task<Outcome> readClipboard()
 {
-    const std::optional<QByteArray> bytes = co_await desktop.clipboard->read(arguments.value(0));
-    co_return bytes ? Outcome(*bytes) : Error{"nothing"};
+    const Result<std::optional<QByteArray>> bytes = co_await desktop.clipboard->read(arguments.value(0));
+    if (!bytes)
+        co_return bytes.error();
+    co_return *bytes ? Outcome(**bytes) : Error{"nothing"};
 }
 
 Task<Outcome> readSelection()

@@ -5,9 +5,26 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
+
+/// Its data, unless it hangs as soon as the target asks for it, as a program that froze after the drop would.
+class Payload : public QMimeData {
+public:
+    bool freezes = false;
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override
+    {
+        if (freezes) {
+            std::puts("frozen");
+            std::raise(SIGSTOP);
+        }
+        return QMimeData::retrieveData(format, type);
+    }
+};
 
 /// A window from which the paths or addresses on the command line can be dragged. It prints how each drag ended.
 class FileManager : public QWidget {
@@ -16,10 +33,17 @@ class FileManager : public QWidget {
     void mouseMoveEvent(QMouseEvent*) override
     {
         QList<QUrl> urls;
-        for (const QString& item : QApplication::arguments().mid(2))
-            urls.append(item.startsWith('/') ? QUrl::fromLocalFile(item) : QUrl(item));
-        auto* data = new QMimeData;
-        data->setUrls(urls);
+        auto* data = new Payload;
+        for (const QString& item : QApplication::arguments().mid(2)) {
+            if (item.startsWith("--text="))
+                data->setText(item.sliced(7));
+            else if (item == "--freeze")
+                data->freezes = true;
+            else
+                urls.append(item.startsWith('/') ? QUrl::fromLocalFile(item) : QUrl(item));
+        }
+        if (!urls.isEmpty())
+            data->setUrls(urls);
 
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
@@ -39,7 +63,7 @@ class FileManager : public QWidget {
 
 } // namespace
 
-// file-manager TITLE ITEM...
+// file-manager TITLE ITEM... [--text=TEXT] [--freeze]
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

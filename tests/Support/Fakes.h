@@ -24,12 +24,13 @@ struct FakeWindowSystem : WindowSystem {
 struct FakeClipboard : Clipboard {
     Content content;
     std::optional<QString> selection;
+    std::optional<QString> dropped;
     quint64 changes = 0;
 
     QString text() const { return QString::fromUtf8(content.value(textFormat)); }
 
-    Task<QStringList> formats() override { co_return content.keys(); }
-    Task<std::optional<QByteArray>> read(QString format) override
+    Task<Result<QStringList>> formats() override { co_return content.keys(); }
+    Task<Result<std::optional<QByteArray>>> read(QString format) override
     {
         co_return content.contains(format) ? std::optional(content.value(format)) : std::nullopt;
     }
@@ -42,6 +43,7 @@ struct FakeClipboard : Clipboard {
     quint64 changeCount() const override { return changes; }
     Task<std::optional<QString>> selectionOfFocusedWindow() override { co_return selection; }
     Task<std::optional<QString>> readSelection() override { co_return selection; }
+    Task<std::optional<QString>> readDrop(WId, QStringList) override { co_return dropped; }
     void writeSelection(const QString& offered) override { selection = offered; }
 };
 

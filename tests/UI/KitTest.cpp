@@ -7,8 +7,10 @@
 #include "UI/Windows/Glass.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace orv {
@@ -208,15 +210,34 @@ TEST_F(KitTest, AnEditorPastesOnlyPlainTextAndSurvivesAClipboardWithNothingOnIt)
 struct HeldClipboard : FakeClipboard {
     Deferred<bool> answer;
 
-    Task<std::optional<QByteArray>> read(QString format) override
+    Task<Result<std::optional<QByteArray>>> read(QString format) override
     {
         co_await answer.result();
-        co_return content.value(format);
+        co_return std::optional(content.value(format));
     }
     Task<std::optional<QString>> readSelection() override
     {
         co_await answer.result();
         co_return selection;
+    }
+    Task<std::optional<QString>> readDrop(WId, QStringList) override
+    {
+        co_await answer.result();
+        co_return dropped;
+    }
+};
+
+/// What another program drags, which Qt would fetch from it, waiting, when asked for the data.
+struct ForeignDrag : QMimeData {
+    mutable bool isAsked = false;
+
+    ForeignDrag() { setText("from afar"); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override
+    {
+        isAsked = true;
+        return QMimeData::retrieveData(format, type);
     }
 };
 
@@ -284,6 +305,49 @@ TEST_F(KitTest, EveryPasteIntoAFieldWaitsForTheClipboardWithoutHoldingUpTheProgr
         EXPECT_EQ(text.get(), "");
         clipboard->answer.resolve(true);
         EXPECT_TRUE(eventually([&] { return text.get() == test.pasted; })) << text.get().toStdString();
+
+        window.reset();
+        Desktop::shared().clipboard = std::move(const_cast<std::unique_ptr<Clipboard>&>(previous));
+    }
+}
+
+TEST_F(KitTest, ADropFromAnotherProgramWaitsForTheClipboardAndIsTakenAsACopy)
+{
+    for (const bool isParagraphs : {false, true}) {
+        SCOPED_TRACE(isParagraphs ? "paragraphs" : "line");
+        auto* clipboard = new HeldClipboard;
+        clipboard->dropped = "dropped";
+        const std::unique_ptr<Clipboard> previous =
+            std::exchange(Desktop::shared().clipboard, std::unique_ptr<Clipboard>(clipboard));
+
+        Published<QString> text;
+        const Binding<QString> binding{[&] { return text.get(); }, [&](const QString& typed) { text.set(typed); }};
+        show(isParagraphs ? View(TextEditor("Describe it", binding).observing(text))
+                          : View(TextField("Name it", binding).observing(text)),
+             {300, 120});
+        QWidget* editor = window->findChild<QLineEdit*>();
+        if (!editor)
+            editor = window->findChild<QPlainTextEdit*>()->viewport();
+        ASSERT_TRUE(editor);
+
+        const ForeignDrag data;
+        const QPoint point(4, 4);
+        QDragEnterEvent entered(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        entered.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(editor, &entered);
+        EXPECT_TRUE(entered.isAccepted());
+        EXPECT_EQ(entered.dropAction(), Qt::CopyAction);
+        QDropEvent dropped(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        dropped.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(editor, &dropped);
+        EXPECT_TRUE(dropped.isAccepted());
+        EXPECT_EQ(dropped.dropAction(), Qt::CopyAction);
+
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text.get(), "");
+        clipboard->answer.resolve(true);
+        EXPECT_TRUE(eventually([&] { return text.get() == "dropped"; })) << text.get().toStdString();
+        EXPECT_FALSE(data.isAsked);
 
         window.reset();
         Desktop::shared().clipboard = std::move(const_cast<std::unique_ptr<Clipboard>&>(previous));

@@ -69,20 +69,24 @@ QList<ClipboardImage> ClipboardImage::numberedPNGs(const QList<QByteArray>& imag
     return numbered;
 }
 
-Task<std::optional<ClipboardImage>> ClipboardImages::read(Clipboard& clipboard)
+Task<Result<std::optional<ClipboardImage>>> ClipboardImages::read(Clipboard& clipboard)
 {
-    const QStringList offered = co_await clipboard.formats();
+    const Result<QStringList> offered = co_await clipboard.formats();
+    if (!offered)
+        co_return offered.error();
     for (const Source& source : sources) {
-        if (!offered.contains(source.format))
+        if (!offered->contains(source.format))
             continue;
-        const std::optional<QByteArray> bytes = co_await clipboard.read(source.format);
-        if (!bytes || bytes->isEmpty())
+        const Result<std::optional<QByteArray>> bytes = co_await clipboard.read(source.format);
+        if (!bytes)
+            co_return bytes.error();
+        if (!*bytes || (*bytes)->isEmpty())
             continue;
-        const auto convert = [source, bytes] { return source.convert(*bytes); };
+        const auto convert = [source, data = **bytes] { return source.convert(data); };
         if (Found image = co_await inBackground(convert))
             co_return image;
     }
-    co_return std::nullopt;
+    co_return Found();
 }
 
 std::optional<QByteArray> encodedAsPNG(const QImage& image)

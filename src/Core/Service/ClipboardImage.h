@@ -21,8 +21,9 @@ struct ClipboardImage {
 
 namespace ClipboardImages {
 
-/// The copied image: PNG or JPEG data as it is, TIFF data as a PNG, or else the first copied local image file.
-Task<std::optional<ClipboardImage>> read(Clipboard& clipboard);
+/// The copied image: PNG or JPEG data as it is, TIFF data as a PNG, or else the first copied local image file. Fails
+/// when the clipboard's owner does not answer, which is not the same as having no image.
+Task<Result<std::optional<ClipboardImage>>> read(Clipboard& clipboard);
 
 } // namespace ClipboardImages
 

@@ -13,10 +13,15 @@ namespace orv {
 
 QByteArray sessionBusAddress()
 {
-    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    return sessionBusAddress(QProcessEnvironment::systemEnvironment());
+}
+
+QByteArray sessionBusAddress(const QProcessEnvironment& environment)
+{
+    const QByteArray address = environment.value("DBUS_SESSION_BUS_ADDRESS").toUtf8();
     if (!address.isEmpty())
         return address.contains("autolaunch:") || address.startsWith("disabled:") ? QByteArray() : address;
-    const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus";
+    const QString socket = environment.value("XDG_RUNTIME_DIR") + "/bus";
     return QFile::exists(socket) ? "unix:path=" + QFile::encodeName(socket).toPercentEncoding("/") : QByteArray();
 }
 

@@ -36,7 +36,9 @@ Task<Result<>> CompositorKeyboard::type(QString text)
 Task<Result<>> CompositorKeyboard::press(Command command)
 {
     const Turnstile::Turn turn = co_await m_requests.enter();
-    m_hasCopiedSelection = command == Command::Copy;
+    // Ctrl alone comes between a copy and the text that replaces what was copied.
+    if (command != Command::Control)
+        m_hasCopiedSelection = command == Command::Copy;
     co_return co_await m_keys.press(command);
 }
 

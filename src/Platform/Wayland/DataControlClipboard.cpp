@@ -152,8 +152,9 @@ void DataControlClipboard::writeSelection(const QString& text)
     wl_display_flush(m_compositor->display());
 }
 
-Task<QStringList> DataControlClipboard::formats()
+Task<Result<QStringList>> DataControlClipboard::formats()
 {
+    // The compositor has told them, so the owner has nothing to answer.
     const std::scoped_lock lock(m_mutex);
     if (m_written)
         co_return m_written->keys();
@@ -172,7 +173,7 @@ FileDescriptor DataControlClipboard::request(const QString& format)
     return FileDescriptor(ends[0]);
 }
 
-Task<std::optional<QByteArray>> DataControlClipboard::read(QString format)
+Task<Result<std::optional<QByteArray>>> DataControlClipboard::read(QString format)
 {
     std::unique_lock lock(m_mutex);
     if (m_written)
@@ -181,7 +182,7 @@ Task<std::optional<QByteArray>> DataControlClipboard::read(QString format)
     lock.unlock();
 
     if (!pipe->isOpen())
-        co_return std::nullopt;
+        co_return std::optional<QByteArray>();
     const auto drain = [pipe] { return wayland::readPipe(*pipe); };
     co_return co_await inBackground(drain);
 }

@@ -25,13 +25,18 @@ public:
     DataControlClipboard(std::unique_ptr<wayland::Compositor> compositor, std::unique_ptr<Clipboard> xwayland);
     ~DataControlClipboard() override;
 
-    Task<QStringList> formats() override;
-    Task<std::optional<QByteArray>> read(QString format) override;
+    Task<Result<QStringList>> formats() override;
+    Task<Result<std::optional<QByteArray>>> read(QString format) override;
     void write(const Content& content) override;
     quint64 changeCount() const override { return m_changeCount; }
     Task<std::optional<QString>> selectionOfFocusedWindow() override { return m_xwayland->selectionOfFocusedWindow(); }
     /// Orv's own windows live on Xwayland, which hands them the Wayland selection as PRIMARY.
     Task<std::optional<QString>> readSelection() override { return m_xwayland->readSelection(); }
+    /// Drops on them come through Xwayland too.
+    Task<std::optional<QString>> readDrop(WId window, QStringList formats) override
+    {
+        return m_xwayland->readDrop(window, std::move(formats));
+    }
     void writeSelection(const QString& text) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "Platform/Wayland/Pipes.h"
 
+#include "Platform/Clipboard.h"
 #include "Platform/ClipboardFormats.h"
 
 #include <csignal>
@@ -17,18 +18,19 @@ bool becomesReady(const FileDescriptor& pipe, short event, std::chrono::millisec
 
 } // namespace
 
-std::optional<QByteArray> readPipe(const FileDescriptor& pipe)
+Result<std::optional<QByteArray>> readPipe(const FileDescriptor& pipe)
 {
     QByteArray bytes;
     std::array<char, 65536> piece;
-    while (bytes.size() <= ClipboardFormats::largestTransfer
-           && becomesReady(pipe, POLLIN, ClipboardFormats::longestSilence)) {
+    while (bytes.size() <= ClipboardFormats::largestTransfer) {
+        if (!becomesReady(pipe, POLLIN, ClipboardFormats::longestSilence))
+            return Clipboard::unanswered();
         const ssize_t count = ::read(pipe.get(), piece.data(), piece.size());
         if (count <= 0)
             return count == 0 ? std::optional(bytes) : std::nullopt;
         bytes.append(piece.data(), count);
     }
-    return std::nullopt;
+    return std::optional<QByteArray>();
 }
 
 void writePipe(const FileDescriptor& pipe, QByteArrayView bytes)

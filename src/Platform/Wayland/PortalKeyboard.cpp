@@ -80,7 +80,9 @@ Task<Result<>> PortalKeyboard::press(Command command)
     const Result<> ready = co_await prepare();
     if (!ready)
         co_return ready;
-    m_hasCopiedSelection = command == Command::Copy;
+    // Ctrl alone comes between a copy and the text that replaces what was copied.
+    if (command != Command::Control)
+        m_hasCopiedSelection = command == Command::Copy;
     if (command != Command::Copy)
         co_return co_await m_remote->press(keystrokesFor(command));
     // Ctrl is held until the application has copied, as it may see Insert late.

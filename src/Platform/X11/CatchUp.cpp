@@ -5,6 +5,10 @@
 
 #include <thread>
 
+#include <sys/socket.h>
+
+#include <xcb/res.h>
+
 namespace orv::x11 {
 namespace {
 
@@ -36,9 +40,74 @@ bool answersPing(Connection& connection, xcb_window_t window)
     return connection.waitForEvent(isAnswer, 5s);
 }
 
-} // namespace
+/// The process of the client that made `window`, as the server knows it.
+std::optional<quint32> processOf(Connection& connection, xcb_window_t window)
+{
+    const xcb_res_client_id_spec_t spec{.client = window, .mask = XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    const auto ids = connection.reply(xcb_res_query_client_ids_reply, xcb_res_query_client_ids(connection, 1, &spec));
+    if (!ids)
+        return std::nullopt;
+    for (auto id = xcb_res_query_client_ids_ids_iterator(ids.get()); id.rem > 0; xcb_res_client_id_value_next(&id)) {
+        if ((id.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID)
+            && xcb_res_client_id_value_value_length(id.data) == 1)
+            return *xcb_res_client_id_value_value(id.data);
+    }
+    return std::nullopt;
+}
 
-bool waitForClient(Connection& connection, xcb_window_t window)
+QList<quint32> processesOf(Connection& connection, const QList<xcb_window_t>& windows)
+{
+    QList<quint32> processes;
+    for (const xcb_window_t window : windows) {
+        const QList<quint32> named = connection.property(window, connection.atom("_NET_WM_PID")).numbers();
+        const std::optional<quint32> known = named.isEmpty() ? processOf(connection, window) : named.first();
+        if (known)
+            processes.append(*known);
+    }
+    return processes;
+}
+
+/// The windows of the input method servers that an application may hand its keys to over XIM. Each server looks a key
+/// up, and gives it back to the application to look up again unless it used it.
+QList<xcb_window_t> inputMethodServers(Connection& connection)
+{
+    QList<xcb_window_t> servers;
+    for (const xcb_atom_t name : connection.property(connection.root(), connection.atom("XIM_SERVERS")).numbers()) {
+        const xcb_window_t owner = connection.ownerOf(name);
+        if (owner != XCB_NONE)
+            servers.append(owner);
+    }
+    return servers;
+}
+
+/// The X server's own process, when it is on this machine.
+std::optional<quint32> serverProcess(Connection& connection)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(xcb_get_file_descriptor(connection), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0)
+        return std::nullopt;
+    return static_cast<quint32>(peer.pid);
+}
+
+/// A process also sleeps while it waits for the server, so it has to be found asleep across several round trips, and
+/// for at least `calm`, as one may also sleep on a timer with work still to do.
+void waitUntilAsleep(Connection& connection, const QList<quint32>& processes, std::chrono::milliseconds limit,
+                     std::chrono::milliseconds calm = 0ms)
+{
+    const QDeadlineTimer deadline(limit);
+    QDeadlineTimer calmEnough(calm);
+    for (int quietLooks = 0; (quietLooks < 4 || !calmEnough.hasExpired()) && !deadline.hasExpired();) {
+        connection.sync();
+        std::this_thread::sleep_for(1ms);
+        const bool busy = std::ranges::any_of(processes, isBusy);
+        quietLooks = busy ? 0 : quietLooks + 1;
+        if (busy)
+            calmEnough.setRemainingTime(calm);
+    }
+}
+
+bool hasCaughtUp(Connection& connection, xcb_window_t window)
 {
     const QList<quint32> protocols = connection.property(window, connection.atom("WM_PROTOCOLS")).numbers();
     if (protocols.contains(connection.atom("_NET_WM_PING")))
@@ -47,6 +116,31 @@ bool waitForClient(Connection& connection, xcb_window_t window)
     std::this_thread::sleep_for(50ms);
     waitUntilIdle(connection, {window}, 3s);
     return true;
+}
+
+} // namespace
+
+bool waitForClient(Connection& connection, xcb_window_t window)
+{
+    if (!hasCaughtUp(connection, window))
+        return false;
+    const QList<xcb_window_t> servers = inputMethodServers(connection);
+    if (servers.isEmpty())
+        return true;
+    // Measured with xterm and fcitx5 5.0 on a busy machine: once fcitx5 has had Pinyin on in a window, it takes that
+    // window's keys one at a time, each with a round trip through the X server, and xterm looks each up when fcitx5
+    // gives it back. So xterm falls idle with keys still to come, and they are only through once xterm, fcitx5 and
+    // the X server between them are all found asleep at once.
+    QList<quint32> processes = processesOf(connection, servers + QList{window});
+    if (const std::optional<quint32> server = serverProcess(connection))
+        processes.append(*server);
+    waitUntilAsleep(connection, processes, 5s, 100ms);
+    return hasCaughtUp(connection, window);
+}
+
+bool hasInputMethodServer(Connection& connection)
+{
+    return !inputMethodServers(connection).isEmpty();
 }
 
 void waitForWindowManager(Connection& connection)
@@ -65,17 +159,7 @@ void waitForWindowManager(Connection& connection)
 
 void waitUntilIdle(Connection& connection, const QList<xcb_window_t>& windows, std::chrono::milliseconds limit)
 {
-    QList<quint32> processes;
-    for (const xcb_window_t window : windows)
-        processes += connection.property(window, connection.atom("_NET_WM_PID")).numbers();
-
-    // A process also sleeps while it waits for the server, so it has to be found asleep across several round trips.
-    const QDeadlineTimer deadline(limit);
-    for (int quietLooks = 0; quietLooks < 4 && !deadline.hasExpired();) {
-        connection.sync();
-        quietLooks = std::ranges::any_of(processes, isBusy) ? 0 : quietLooks + 1;
-        std::this_thread::sleep_for(1ms);
-    }
+    waitUntilAsleep(connection, processesOf(connection, windows), limit);
 }
 
 } // namespace orv::x11

@@ -6,8 +6,12 @@
 /// main thread or Qt's connection.
 namespace orv::x11 {
 
-/// False when the window's application is frozen.
+/// Waits until the window's application has dealt with the keys sent to it so far, and so has every input method
+/// server that it may have handed them to and got them back from. False when the application is frozen.
 [[nodiscard]] bool waitForClient(Connection& connection, xcb_window_t window);
+
+/// Whether an input method server offers itself over XIM, through which an application's keys may take a detour.
+[[nodiscard]] bool hasInputMethodServer(Connection& connection);
 
 void waitForWindowManager(Connection& connection);
 

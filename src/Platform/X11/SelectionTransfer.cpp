@@ -1,19 +1,24 @@
 #include "Platform/X11/SelectionTransfer.h"
 
+#include "Platform/Clipboard.h"
 #include "Platform/ClipboardFormats.h"
 
 namespace orv::x11 {
 
-Task<std::optional<Connection::Property>> SelectionTransfer::fetch(xcb_atom_t selection, xcb_atom_t target)
+Task<Result<std::optional<Connection::Property>>> SelectionTransfer::fetch(xcb_atom_t selection, xcb_atom_t target,
+                                                                           xcb_window_t requestor)
 {
-    SelectionTransfer transfer(selection, target);
+    SelectionTransfer transfer(selection, target, requestor);
     co_return co_await transfer.m_outcome.result();
 }
 
-SelectionTransfer::SelectionTransfer(xcb_atom_t selection, xcb_atom_t target)
+SelectionTransfer::SelectionTransfer(xcb_atom_t selection, xcb_atom_t target, xcb_window_t requestor)
+    : m_ownsWindow(requestor == XCB_NONE)
+    , m_window(m_ownsWindow ? m_connection.createHelperWindow() : requestor)
+    , m_selection(selection)
 {
     qApp->installNativeEventFilter(this);
-    m_silence.callOnTimeout(&m_silence, [this] { abandon(); });
+    m_silence.callOnTimeout(&m_silence, [this] { abandon(Clipboard::unanswered()); });
     m_silence.start(ClipboardFormats::longestSilence);
     xcb_convert_selection(m_connection, m_window, selection, target, m_property, XCB_CURRENT_TIME);
     xcb_flush(m_connection);
@@ -22,7 +27,7 @@ SelectionTransfer::SelectionTransfer(xcb_atom_t selection, xcb_atom_t target)
 SelectionTransfer::~SelectionTransfer()
 {
     // An owner that wakes up and finds the window gone gets an error, of which plain Xlib programs die.
-    if (m_isAbandoned)
+    if (m_isAbandoned || !m_ownsWindow)
         return;
     xcb_destroy_window(m_connection, m_window);
     xcb_flush(m_connection);
@@ -31,8 +36,8 @@ SelectionTransfer::~SelectionTransfer()
 bool SelectionTransfer::nativeEventFilter(const QByteArray&, void* event, qintptr*)
 {
     const auto* answer = eventAs<xcb_selection_notify_event_t>(event, XCB_SELECTION_NOTIFY);
-    if (answer && answer->requestor == m_window) {
-        answer->property == XCB_NONE ? m_outcome.resolve(std::nullopt) : takePiece();
+    if (answer && answer->requestor == m_window && answer->selection == m_selection) {
+        answer->property == XCB_NONE ? m_outcome.resolve(std::optional<Connection::Property>()) : takePiece();
         return true;
     }
     const auto* change = eventAs<xcb_property_notify_event_t>(event, XCB_PROPERTY_NOTIFY);
@@ -55,15 +60,15 @@ void SelectionTransfer::takePiece()
     }
     m_received += piece.bytes;
     if (piece.type == XCB_NONE || m_received.size() > ClipboardFormats::largestTransfer)
-        abandon();
+        abandon(std::optional<Connection::Property>());
     else if (!m_isIncremental || piece.bytes.isEmpty())
-        m_outcome.resolve(Connection::Property{piece.type, m_received});
+        m_outcome.resolve(std::optional(Connection::Property{piece.type, m_received}));
 }
 
-void SelectionTransfer::abandon()
+void SelectionTransfer::abandon(Result<std::optional<Connection::Property>> outcome)
 {
     m_isAbandoned = true;
-    m_outcome.resolve(std::nullopt);
+    m_outcome.resolve(std::move(outcome));
 }
 
 } // namespace orv::x11

@@ -64,6 +64,7 @@ public:
         send(XCB_KEY_RELEASE, evdevOffset);
         m_connection.sync();
 
+        m_throughInputMethod = hasInputMethodServer(m_connection);
         Keymap keymap(m_display);
         while (!strokes.empty()) {
             const Strokes batch = prepareBatch(keymap, strokes);
@@ -129,8 +130,10 @@ private:
     {
         Result<> outcome = pressEach(keymap, batch);
         m_connection.sync();
-        // An application looks a key up when it gets round to it, in the keymap that is then in force.
-        if (keymap.hasBorrowedKeys() && !waitForClient(m_connection, m_target))
+        // An application looks a key up when it gets round to it, in the keymap that is then in force. Through an input
+        // method the keys are also not through until it has had them: switching its engine back earlier would compose
+        // the last of them.
+        if ((keymap.hasBorrowedKeys() || m_throughInputMethod) && !waitForClient(m_connection, m_target))
             return Error{"The focused application does not respond."};
         if (keymap.wasReplaced())
             return Error{"The keyboard was used while Orv was typing."};
@@ -173,6 +176,7 @@ private:
     Connection m_connection;
     std::stop_token m_stop;
     xcb_window_t m_target = XCB_NONE;
+    bool m_throughInputMethod = false;
 };
 
 } // namespace

@@ -45,35 +45,52 @@ X11Clipboard::X11Clipboard()
     qGuiApp->installNativeEventFilter(this);
 }
 
-Task<QByteArrayList> X11Clipboard::targetsOf(xcb_atom_t selection)
+Task<Result<QByteArrayList>> X11Clipboard::targetsOf(xcb_atom_t selection)
 {
     const auto list = co_await x11::SelectionTransfer::fetch(selection, m_connection.atom("TARGETS"));
+    if (!list)
+        co_return list.error();
     QByteArrayList targets;
-    for (const xcb_atom_t target : list ? list->numbers() : QList<quint32>())
+    for (const xcb_atom_t target : *list ? (*list)->numbers() : QList<quint32>())
         targets.append(m_connection.nameOf(target));
     co_return targets;
 }
 
-Task<std::optional<QByteArray>> X11Clipboard::readFrom(xcb_atom_t selection, QString format)
+Task<Result<std::optional<QByteArray>>> X11Clipboard::readFrom(xcb_atom_t selection, QString format)
 {
     // Some owners answer any target with whatever they hold, so only those that they list are asked for.
-    const QByteArrayList targets = co_await targetsOf(selection);
+    const Result<QByteArrayList> targets = co_await targetsOf(selection);
+    if (!targets)
+        co_return targets.error();
+    co_return co_await readFrom(selection, *targets, std::move(format));
+}
+
+Task<Result<std::optional<QByteArray>>> X11Clipboard::readFrom(xcb_atom_t selection, QByteArrayList targets,
+                                                               QString format, xcb_window_t requestor)
+{
     const std::optional<QByteArray> target = ClipboardFormats::targetFor(format, targets);
     if (!target)
-        co_return std::nullopt;
-    const auto answer = co_await x11::SelectionTransfer::fetch(selection, m_connection.atom(*target));
+        co_return std::optional<QByteArray>();
+    const auto answer = co_await x11::SelectionTransfer::fetch(selection, m_connection.atom(*target), requestor);
     if (!answer)
-        co_return std::nullopt;
-    co_return answer->type == XCB_ATOM_STRING&& format == textFormat ? QString::fromLatin1(answer->bytes).toUtf8()
-                                                                     : answer->bytes;
+        co_return answer.error();
+    if (!*answer)
+        co_return std::optional<QByteArray>();
+    const x11::Connection::Property& received = **answer;
+    co_return std::optional(received.type == XCB_ATOM_STRING && format == textFormat
+                                ? QString::fromLatin1(received.bytes).toUtf8()
+                                : received.bytes);
 }
 
-Task<QStringList> X11Clipboard::formats()
+Task<Result<QStringList>> X11Clipboard::formats()
 {
-    co_return ClipboardFormats::formatsOf(co_await targetsOf(m_clipboard));
+    const Result<QByteArrayList> targets = co_await targetsOf(m_clipboard);
+    if (!targets)
+        co_return targets.error();
+    co_return ClipboardFormats::formatsOf(*targets);
 }
 
-Task<std::optional<QByteArray>> X11Clipboard::read(QString format)
+Task<Result<std::optional<QByteArray>>> X11Clipboard::read(QString format)
 {
     return readFrom(m_clipboard, std::move(format));
 }
@@ -97,8 +114,30 @@ Task<std::optional<QString>> X11Clipboard::selectionOfFocusedWindow()
 
 Task<std::optional<QString>> X11Clipboard::readSelection()
 {
-    const std::optional<QByteArray> text = co_await readFrom(XCB_ATOM_PRIMARY, textFormat);
-    co_return text ? std::optional(QString::fromUtf8(*text)) : std::nullopt;
+    const Result<std::optional<QByteArray>> text = co_await readFrom(XCB_ATOM_PRIMARY, textFormat);
+    co_return text&&* text ? std::optional(QString::fromUtf8(**text)) : std::nullopt;
+}
+
+Task<std::optional<QString>> X11Clipboard::readDrop(WId window, QStringList formats)
+{
+    // Asked for at once, without the list of targets first, because Qt reports the drop taken as soon as its event has
+    // been handled, and some sources give up the selection then. The types that a source offers are on its window;
+    // one of up to three may name them only in the message that began the drag, from which Qt has `formats`. And the
+    // answer goes to the window that was dropped on, by which a source that is asked without the drop's time (which
+    // Qt keeps to itself) knows which drop is meant.
+    const xcb_atom_t selection = m_connection.atom("XdndSelection");
+    const xcb_window_t source = m_connection.ownerOf(selection);
+    if (source == XCB_NONE)
+        co_return std::nullopt;
+    QByteArrayList targets;
+    for (const xcb_atom_t type : m_connection.property(source, m_connection.atom("XdndTypeList")).numbers())
+        targets.append(m_connection.nameOf(type));
+    for (const QString& format : formats)
+        targets.append(format == textFormat ? QByteArrayList{"UTF8_STRING", textFormat}
+                                            : QByteArrayList{format.toUtf8()});
+    const Result<std::optional<QByteArray>> text =
+        co_await readFrom(selection, targets, textFormat, static_cast<xcb_window_t>(window));
+    co_return text&&* text ? std::optional(QString::fromUtf8(**text)) : std::nullopt;
 }
 
 void X11Clipboard::writeSelection(const QString& text)

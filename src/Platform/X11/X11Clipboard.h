@@ -13,18 +13,21 @@ class X11Clipboard : public Clipboard, private QAbstractNativeEventFilter {
 public:
     X11Clipboard();
 
-    Task<QStringList> formats() override;
-    Task<std::optional<QByteArray>> read(QString format) override;
+    Task<Result<QStringList>> formats() override;
+    Task<Result<std::optional<QByteArray>>> read(QString format) override;
     void write(const Content& content) override;
     quint64 changeCount() const override { return m_changeCount; }
     Task<std::optional<QString>> selectionOfFocusedWindow() override;
     Task<std::optional<QString>> readSelection() override;
+    Task<std::optional<QString>> readDrop(WId window, QStringList formats) override;
     void writeSelection(const QString& text) override;
 
 private:
     bool nativeEventFilter(const QByteArray& type, void* event, qintptr* result) override;
-    Task<QByteArrayList> targetsOf(xcb_atom_t selection);
-    Task<std::optional<QByteArray>> readFrom(xcb_atom_t selection, QString format);
+    Task<Result<QByteArrayList>> targetsOf(xcb_atom_t selection);
+    Task<Result<std::optional<QByteArray>>> readFrom(xcb_atom_t selection, QString format);
+    Task<Result<std::optional<QByteArray>>> readFrom(xcb_atom_t selection, QByteArrayList targets, QString format,
+                                                     xcb_window_t requestor = XCB_NONE);
 
     x11::Connection& m_connection = x11::Connection::ofQt();
     xcb_atom_t m_clipboard = m_connection.atom("CLIPBOARD");

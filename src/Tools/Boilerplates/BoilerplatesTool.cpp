@@ -3,6 +3,8 @@
 #include "Core/Panels/SettingsPage.h"
 #include "Tools/Boilerplates/BoilerplatesSettingsView.h"
 
+#include <QTimer>
+
 namespace orv {
 
 BoilerplatesTool::BoilerplatesTool()
@@ -11,6 +13,9 @@ BoilerplatesTool::BoilerplatesTool()
             .icon = "shippingbox.fill",
             .defaultHotkey = Hotkey::controlAlt("N")})
 {
+    // The list is read on a pool thread; begun once start-up is over, it is there by the first opening, so that keys
+    // typed at once after the hot key find their template.
+    QTimer::singleShot(0, this, [] { BoilerplateStore::shared(); });
 }
 
 void BoilerplatesTool::activate()

@@ -34,10 +34,10 @@ Task<> QuickQuestionModel::attachFiles(QStringList paths)
 Task<> QuickQuestionModel::paste(std::function<void(QString)> insertText)
 {
     const Run run = beginReading();
-    const std::optional<ClipboardImage> image = co_await ClipboardImages::read(m_clipboard);
+    const Result<std::optional<ClipboardImage>> image = co_await ClipboardImages::read(m_clipboard);
     bool attached = false;
-    if (image && !run.cancelled()) {
-        const auto load = [data = image->data] { return data; };
+    if (image && *image && !run.cancelled()) {
+        const auto load = [data = (*image)->data] { return data; };
         attached = co_await attachFrom(load, run);
     }
     std::optional<QString> text;

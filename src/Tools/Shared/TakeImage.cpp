@@ -10,14 +10,22 @@ namespace {
 
 Task<std::optional<ClipboardImage>> fromClipboard(QString shortcut)
 {
-    std::optional<ClipboardImage> image = co_await ClipboardImages::read(*Desktop::shared().clipboard);
+    Result<std::optional<ClipboardImage>> image = co_await ClipboardImages::read(*Desktop::shared().clipboard);
     if (!image) {
+        // Its owner may hold an image, so saying there is none would send the user looking for the wrong fault.
+        ToastController::shared().show({.icon = "photo.badge.exclamationmark",
+                                        .title = "The app holding the clipboard isn't answering",
+                                        .detail = "Copy the image again, then press " + shortcut},
+                                       4s);
+        co_return std::nullopt;
+    }
+    if (!*image) {
         ToastController::shared().show({.icon = "photo.badge.exclamationmark",
                                         .title = "No image on the clipboard",
                                         .detail = "Copy an image first, then press " + shortcut},
                                        4s);
     }
-    co_return image;
+    co_return std::move(*image);
 }
 
 Task<std::optional<ClipboardImage>> fromRegion(QString label, QString icon)

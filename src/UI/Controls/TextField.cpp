@@ -14,9 +14,8 @@
 namespace orv {
 namespace {
 
-Task<> pasteInto(QPointer<FieldElement> field, Clipboard* clipboard, bool fromSelection)
+Task<> insertWhenRead(QPointer<FieldElement> field, Task<std::optional<QString>> reading)
 {
-    Task<std::optional<QString>> reading = fromSelection ? clipboard->readSelection() : clipboard->readText();
     const std::optional<QString> text = co_await reading;
     if (field && text && field->isEnabled())
         field->insert(*text);
@@ -210,8 +209,12 @@ Element::Look FieldElement::currentLook() const
     return now;
 }
 
-bool FieldElement::eventFilter(QObject*, QEvent* event)
+bool FieldElement::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Drop)
+        return takeDrop(watched, static_cast<QDropEvent*>(event));
+    if ((event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) && !m_isOfferingCopy)
+        return offerCopy(watched, static_cast<QDragMoveEvent*>(event));
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (mouse && mouse->button() == Qt::MiddleButton) {
         // The press places the cursor, and the release pastes the selection there, as on any X desktop.
@@ -247,12 +250,51 @@ void FieldElement::mousePressEvent(QMouseEvent*)
     m_editor->setFocus(Qt::MouseFocusReason);
 }
 
+Clipboard* FieldElement::clipboardToPasteFrom() const
+{
+    const bool isEditable = m_editor->isEnabled() && !m_editor->property("readOnly").toBool();
+    return isEditable ? Desktop::shared().clipboard.get() : nullptr;
+}
+
 bool FieldElement::paste(bool fromSelection)
 {
-    Clipboard* clipboard = Desktop::shared().clipboard.get();
-    if (!clipboard || !m_editor->isEnabled() || m_editor->property("readOnly").toBool())
+    Clipboard* clipboard = clipboardToPasteFrom();
+    if (!clipboard)
         return false;
-    pasteInto(this, clipboard, fromSelection);
+    insertWhenRead(this, fromSelection ? clipboard->readSelection() : clipboard->readText());
+    return true;
+}
+
+bool FieldElement::offerCopy(QObject* surface, QDragMoveEvent* drag)
+{
+    // The editor welcomes a drag as its source proposes, which is a move; a reading that gives up inserts nothing, and
+    // the source would have deleted what it moved.
+    if (drag->source())
+        return false;
+    const QScopedValueRollback offering(m_isOfferingCopy, true);
+    QCoreApplication::sendEvent(surface, drag);
+    if (drag->isAccepted())
+        drag->setDropAction(Qt::CopyAction);
+    return true;
+}
+
+bool FieldElement::takeDrop(QObject* surface, QDropEvent* drop)
+{
+    // A drag out of Orv itself holds its data here, and Qt hands it over at once.
+    Clipboard* clipboard = clipboardToPasteFrom();
+    if (!clipboard || drop->source() || !drop->mimeData()->hasText())
+        return false;
+    placeCursorAt(drop->position().toPoint());
+    Task<std::optional<QString>> reading =
+        clipboard->readDrop(m_editor->window()->winId(), drop->mimeData()->formats());
+    // A move would let the source delete what a reading that gives up never inserts.
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    // Ends the caret that the editor shows where the text would land.
+    QDragLeaveEvent left;
+    QCoreApplication::sendEvent(surface, &left);
+    m_editor->setFocus(Qt::MouseFocusReason);
+    insertWhenRead(this, std::move(reading));
     return true;
 }
 

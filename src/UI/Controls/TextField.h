@@ -2,7 +2,12 @@
 
 #include "UI/Views/Stacks.h"
 
+class QDragMoveEvent;
+class QDropEvent;
+
 namespace orv {
+
+class Clipboard;
 
 /// What the single-line and the multi-line field share: the frame, the placeholder and the link to the model.
 class FieldElement : public Element {
@@ -43,6 +48,12 @@ private:
     /// Pastes through Orv's clipboard, which gives up on an owner that does not answer; Qt's own paste would wait for
     /// it with the whole program. Says whether it took the paste over.
     bool paste(bool fromSelection);
+    /// Takes over another program's drop, whose data Qt would wait for in the same way.
+    bool takeDrop(QObject* surface, QDropEvent* drop);
+    /// Lets the editor welcome another program's drag as it would, but as a copy.
+    bool offerCopy(QObject* surface, QDragMoveEvent* drag);
+    /// Nothing while the field takes no paste.
+    [[nodiscard]] Clipboard* clipboardToPasteFrom() const;
     void showEditMenu(QPoint globalPosition);
 
     QWidget* m_editor;
@@ -50,6 +61,7 @@ private:
     QString m_agreedText; ///< What the model held when it was last asked or told.
     bool m_isPlain = false;
     bool m_isFollowingModel = false;
+    bool m_isOfferingCopy = false;
 };
 
 template <typename Self>

@@ -14,8 +14,28 @@ std::optional<ClipboardImage> readFrom(const Clipboard::Content& content)
 {
     FakeClipboard clipboard;
     clipboard.content = content;
-    return await(ClipboardImages::read(clipboard));
+    const Result<std::optional<ClipboardImage>> image = await(ClipboardImages::read(clipboard));
+    EXPECT_TRUE(image) << image.error().message.toStdString();
+    return image ? *image : std::nullopt;
 }
+
+/// Its owner lists what it holds, then falls silent at the format named `silentAt`; with none named, before the list.
+struct SilentClipboard : FakeClipboard {
+    std::optional<QString> silentAt;
+
+    Task<Result<QStringList>> formats() override
+    {
+        if (!silentAt)
+            co_return unanswered();
+        co_return content.keys();
+    }
+    Task<Result<std::optional<QByteArray>>> read(QString format) override
+    {
+        if (format == silentAt)
+            co_return unanswered();
+        co_return content.contains(format) ? std::optional(content.value(format)) : std::nullopt;
+    }
+};
 
 TEST(ClipboardImages, PrefersPNGThenJPEGThenTIFF)
 {
@@ -48,6 +68,31 @@ TEST(ClipboardImages, ReadsOnlyTheFirstLocalRegularImageFile)
     EXPECT_FALSE(copied(here + "/gone.png\r\n" + photo));
     EXPECT_FALSE(copied(here + "/pipe.png"));
     EXPECT_FALSE(copied(QByteArray(photo).replace("file://", "file://elsewhere")));
+}
+
+TEST(ClipboardImages, AnOwnerThatFallsSilentIsToldApartFromOneWithoutAnImage)
+{
+    const struct {
+        const char* name;
+        std::optional<QString> silentAt;
+    } cases[] = {{"before listing its formats", std::nullopt}, {"at the image", "image/png"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        SilentClipboard clipboard;
+        clipboard.content = {{"image/png", "p"}, {"text/plain", "words"}};
+        clipboard.silentAt = test.silentAt;
+        const Result<std::optional<ClipboardImage>> image = await(ClipboardImages::read(clipboard));
+        ASSERT_FALSE(image);
+        EXPECT_EQ(image.error(), Clipboard::unanswered());
+    }
+
+    // A silent format after the image is never asked for.
+    SilentClipboard clipboard;
+    clipboard.content = {{"image/png", "p"}, {"text/uri-list", "file:///a.png"}};
+    clipboard.silentAt = "text/uri-list";
+    const Result<std::optional<ClipboardImage>> image = await(ClipboardImages::read(clipboard));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(*image, (ClipboardImage{"p", "clipboard.png", "image/png"}));
 }
 
 } // namespace

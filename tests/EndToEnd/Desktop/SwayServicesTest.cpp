@@ -1,3 +1,4 @@
+#include "Platform/Clipboard.h"
 #include "Support/Desktop/OrvApp.h"
 #include "Support/Desktop/Probe.h"
 #include "Support/Desktop/Terminal.h"
@@ -5,8 +6,101 @@
 
 #include <csignal>
 
+#include <linux/input-event-codes.h>
+
 namespace orv {
 namespace {
+
+QImage screenshotOf(VirtualDesktop& desktop, const QRect& area)
+{
+    return QImage::fromData(desktop.run(
+        {"grim", "-g", QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), "-"}));
+}
+
+/// The smallest rectangle, in the picture's own pixels, around those for which `holds` is true.
+QRect boundsOf(const QImage& picture, const std::function<bool(const QColor&)>& holds)
+{
+    QRect bounds;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (holds(picture.pixelColor(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+/// Whether any pixel of that part of the screen passes `holds`.
+bool shows(VirtualDesktop& desktop, const QRect& area, const std::function<bool(const QColor&)>& holds)
+{
+    return !boundsOf(screenshotOf(desktop, area), holds).isEmpty();
+}
+
+/// How much of the picture `holds` is true for, from 0 to 1.
+double shareOf(const QImage& picture, const std::function<bool(const QColor&)>& holds)
+{
+    qsizetype count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += holds(picture.pixelColor(x, y)) ? 1 : 0;
+    return picture.isNull() ? 0 : static_cast<double>(count) / (picture.width() * picture.height());
+}
+
+/// The tray icon's violet edge, which nothing else in a bar has.
+bool isViolet(const QColor& colour)
+{
+    return colour.blue() > 200 && colour.red() > 120;
+}
+
+/// Where the tray icon is on the screen.
+std::optional<QRect> iconIn(VirtualDesktop& desktop, const QRect& bar)
+{
+    const QRect icon = boundsOf(screenshotOf(desktop, bar), isViolet);
+    return icon.isEmpty() ? std::nullopt : std::optional(icon.translated(bar.topLeft()));
+}
+
+/// Waits until `look` finds something and then finds it again, unchanged: what is still being drawn, laid out or
+/// placed is not taken. Empty when it never settles.
+template <typename Found>
+std::optional<Found> settled(const std::function<std::optional<Found>()>& look)
+{
+    std::optional<Found> last;
+    std::optional<Found> found;
+    (void)eventually(
+        [&] {
+            std::optional<Found> now = look();
+            if (now && now == last)
+                found = now;
+            last = std::move(now);
+            return found.has_value();
+        },
+        patience);
+    return found;
+}
+
+/// Keeps what the compositor showed, its own bars and menus too, where a failed test leaves its pictures.
+class ScreenOnFailure {
+public:
+    explicit ScreenOnFailure(VirtualDesktop& desktop)
+        : m_desktop(desktop)
+    {
+    }
+    ScreenOnFailure(const ScreenOnFailure&) = delete;
+    ScreenOnFailure& operator=(const ScreenOnFailure&) = delete;
+
+    ~ScreenOnFailure()
+    {
+        if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0)
+            return;
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        const QDir folder(QCoreApplication::applicationDirPath() + "/failures");
+        const QString name = QString("%1.%2.compositor.png").arg(test->test_suite_name(), test->name());
+        const QImage screen = screenshotOf(m_desktop, QRect(QPoint(), WaylandSession::screenSize));
+        if (folder.mkpath(".") && screen.save(folder.filePath(name)))
+            std::cout << "What the compositor showed at the end: " << folder.filePath(name).toStdString() << std::endl;
+    }
+
+private:
+    VirtualDesktop& m_desktop;
+};
 
 class SwayServices : public testing::Test {
 protected:
@@ -59,7 +153,8 @@ TEST_F(SwayServices, ClipboardWorksWithoutTheFocusAndSurvivesAFrozenOwner)
     EXPECT_TRUE(desktop.run(probe({"read-clipboard", "image/png"})) == bytes);
 
     owner.signal(SIGSTOP);
-    EXPECT_TRUE(prints(desktop.start(probe({"read-clipboard", "image/png"})), "nothing"));
+    EXPECT_TRUE(
+        prints(desktop.start(probe({"read-clipboard", "image/png"})), Clipboard::unanswered().message.toUtf8()));
     owner.signal(SIGCONT);
 
     session->setClipboard("é", "text/plain;charset=utf-8");
@@ -99,19 +194,58 @@ TEST(SwayBar, ShowsTheTrayIcon)
                               "org.kde.StatusNotifierWatcher",
                               "RegisteredStatusNotifierItems"};
     EXPECT_TRUE(eventually([&] { return desktop.run(watcher).contains("/StatusNotifierItem"); }, patience));
-    // The icon's violet edge, which nothing else in the bar has.
-    const auto showsIcon = [&] {
-        const QImage tray = QImage::fromData(desktop.run({"grim", "-g", "1200,0 80x30", "-"}));
-        for (int y = 0; y < tray.height(); ++y) {
-            for (int x = 0; x < tray.width(); ++x) {
-                const QColor colour = tray.pixelColor(x, y);
-                if (colour.blue() > 200 && colour.red() > 120)
-                    return true;
-            }
-        }
-        return false;
+    EXPECT_TRUE(eventually([&] { return iconIn(desktop, QRect(1200, 0, 80, 30)).has_value(); }, patience));
+}
+
+TEST(Waybar, OpensTheMenuWindowFromTheTraysMenu)
+{
+    const std::unique_ptr<WaylandSession> session = WaylandSession::startSwayWithWaybar();
+    VirtualDesktop& desktop = session->desktop();
+    OrvApp app(desktop);
+    app.isAccessible = false;
+    app.start();
+    const ScreenOnFailure keepsTheScreen(desktop);
+
+    const QRect bar(0, 0, WaylandSession::screenSize.width(), 30);
+    const QRect tray = bar.adjusted(bar.width() - 180, 0, 0, 0);
+    const std::optional<QRect> icon = settled<QRect>([&] { return iconIn(desktop, tray); });
+    ASSERT_TRUE(icon) << "No icon in the tray, or one that kept moving.";
+    // The panel learns of a new pointer a while after it is made, and misses its clicks until then; the icon's
+    // tooltip, which is all that can show below the bar before the click, tells that it has.
+    const QRect below(icon->center().x() - 300, bar.bottom() + 1, 300 + bar.right() - icon->center().x(), 100);
+    const auto isLight = [](const QColor& colour) { return colour.lightness() > 240; };
+    const auto isHovered = [](const QColor& colour) { return colour == WaylandSession::hoveredColour; };
+    session->pointAt(icon->center());
+    ASSERT_TRUE(eventually([&] { return shows(desktop, below, isLight); }, patience))
+        << "The panel never saw the pointer come.";
+    EXPECT_FALSE(desktop.window("Orv Menu"));
+    session->clickButton(BTN_RIGHT);
+
+    // The menu's row is looked for below the bar, where a click cannot reach the icon, whose own click opens the menu
+    // window too. The menu is white, unlike the icon's dark tooltip, and is taken once its one row's dark label has
+    // been drawn and stays where it is: the panel shows it at once, and fills and places it only when Orv has told it
+    // what it holds. The row lights up once the panel has seen the pointer over it.
+    constexpr int cornerRadius = 6;
+    const auto label = [&]() -> std::optional<QRect> {
+        const QImage picture = screenshotOf(desktop, below);
+        const QRect menu = boundsOf(picture, isLight);
+        // Its rounded corners, through which the dark screen shows, lie within a radius of its left and right sides.
+        const QRect inside = menu.adjusted(cornerRadius, 0, -cornerRadius, 0);
+        if (!inside.isValid() || shareOf(picture.copy(inside), isLight) < 0.5)
+            return std::nullopt;
+        const QRect text =
+            boundsOf(picture.copy(inside), [](const QColor& colour) { return colour.lightness() < 120; });
+        if (text.isEmpty())
+            return std::nullopt;
+        return text.translated(inside.topLeft() + below.topLeft());
     };
-    EXPECT_TRUE(eventually(showsIcon, patience));
+    const std::optional<QRect> openOrv = settled<QRect>(label);
+    ASSERT_TRUE(openOrv) << "No menu with a row opened, or it kept changing.";
+    session->pointAt(openOrv->center());
+    ASSERT_TRUE(eventually([&] { return shows(desktop, *openOrv, isHovered); }, patience))
+        << "The row never lit up under the pointer.";
+    session->clickButton(BTN_LEFT);
+    desktop.waitForWindow("Orv Menu");
 }
 
 } // namespace

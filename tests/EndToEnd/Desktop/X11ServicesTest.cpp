@@ -1,3 +1,4 @@
+#include "Platform/Clipboard.h"
 #include "Support/Desktop/Probe.h"
 #include "Support/EndToEnd.h"
 
@@ -63,7 +64,8 @@ TEST_F(X11Services, ReadingFromAFrozenClipboardOwnerGivesUp)
     ASSERT_TRUE(desktop.clipboardHolds("é"));
 
     owner.signal(SIGSTOP);
-    EXPECT_TRUE(prints(desktop.start(probe({"read-clipboard", "text/plain"})), "nothing"));
+    EXPECT_TRUE(
+        prints(desktop.start(probe({"read-clipboard", "text/plain"})), Clipboard::unanswered().message.toUtf8()));
 }
 
 TEST_F(X11Services, SelectionCountsOnlyWhileItsOwnerHasTheFocus)

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 namespace orv {
 namespace {
 
@@ -32,7 +34,7 @@ void FileManager::dragTo(QPoint target)
     m_desktop.glideTo(target);
 }
 
-void FileManager::drop()
+void FileManager::waitForWelcome()
 {
     // Only a moving pointer makes the two programs talk, and on a busy machine the drag may begin late.
     int wobble = 0;
@@ -40,8 +42,28 @@ void FileManager::drop()
         m_desktop.moveTo(m_target + QPoint(++wobble % 2, 0));
         return m_process.output().sliced(m_outputBeforeDrag).contains("welcome");
     });
+}
+
+void FileManager::drop()
+{
+    waitForWelcome();
     if (const QByteArray outcome = letGo(); !outcome.contains("ended: copied"))
         abandon("The drop was not taken as a copy: " + outcome);
+}
+
+void FileManager::dropAndFreeze()
+{
+    waitForWelcome();
+    m_desktop.mouseUp();
+    waitUntil("the target asks for the data",
+              [&] { return m_process.output().sliced(m_outputBeforeDrag).contains("frozen"); });
+}
+
+QByteArray FileManager::thaw()
+{
+    m_process.signal(SIGCONT);
+    waitUntil("the drag ends", [&] { return m_process.output().sliced(m_outputBeforeDrag).contains("over"); });
+    return m_process.output().sliced(m_outputBeforeDrag);
 }
 
 bool FileManager::dropIsRefused()

@@ -1,5 +1,6 @@
 #include "Support/Desktop/WaylandSession.h"
 
+#include "PointerProtocol.h"
 #include "WaylandProtocols.h"
 
 #include <QLockFile>
@@ -25,7 +26,8 @@ constexpr auto screenshot = "/tmp/out.png";
 
 class SwaySession : public WaylandSession {
 public:
-    explicit SwaySession(const QByteArray& moreConfiguration = {})
+    /// `moreConfiguration` gives the lines to add to sway's configuration, and may write the files they name.
+    explicit SwaySession(const std::function<QByteArray(VirtualDesktop&)>& moreConfiguration = {})
     {
         start("sway", [&](VirtualDesktop& desktop) {
             const QString configuration = desktop.sandbox().path("sway.conf");
@@ -36,7 +38,7 @@ public:
                         .arg(screenSize.height())
                         .arg(displayReporter(desktop))
                         .toUtf8()
-                    + moreConfiguration);
+                    + (moreConfiguration ? moreConfiguration(desktop) : QByteArray()));
             desktop.environment.insert("SWAYSOCK", desktop.sandbox().path("run/sway"));
 
             QStringList command{"env",
@@ -62,6 +64,24 @@ public:
     void bindHotKey(const QString& key, const QString& id) override
     {
         desktop().run({"swaymsg", "bindsym Ctrl+Alt+" + key + " exec " + pressCommand(id)});
+    }
+
+    void pointAt(const QPoint& at) override
+    {
+        zwlr_virtual_pointer_v1_motion_absolute(pointer(), 0, at.x(), at.y(), screenSize.width(), screenSize.height());
+        zwlr_virtual_pointer_v1_frame(pointer());
+        if (!m_compositor->roundTrip())
+            abandon("sway took no pointer.");
+    }
+
+    void clickButton(quint32 button) override
+    {
+        for (const quint32 state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
+            zwlr_virtual_pointer_v1_button(pointer(), 0, button, state);
+            zwlr_virtual_pointer_v1_frame(pointer());
+        }
+        if (!m_compositor->roundTrip())
+            abandon("sway took no clicks.");
     }
 
     void useLayout(const QString& layout, bool isCapsLocked) override
@@ -92,6 +112,18 @@ private:
         press("shift");
     }
 
+    /// Made at its first use. Programs learn of it only after a while, and miss what it does until then.
+    zwlr_virtual_pointer_v1* pointer()
+    {
+        if (!m_pointer) {
+            const auto seat = m_compositor->bind<wl_seat>(wl_seat_interface, 1);
+            const auto manager =
+                m_compositor->bind<zwlr_virtual_pointer_manager_v1>(zwlr_virtual_pointer_manager_v1_interface, 1);
+            m_pointer.reset(zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager.get(), seat.get()));
+        }
+        return m_pointer.get();
+    }
+
     void loadKeymap(const QByteArray& text)
     {
         QFile keymap(desktop().sandbox().path("keymap"));
@@ -113,6 +145,7 @@ private:
 
     std::unique_ptr<wayland::Compositor> m_compositor;
     wayland::Proxy<zwp_virtual_keyboard_v1> m_keyboard;
+    wayland::Proxy<zwlr_virtual_pointer_v1> m_pointer;
     quint32 m_modifiers = 0;
     quint32 m_locked = 0;
     QLockFile m_screenshots{"/tmp/orv-sway-screenshots.lock"};
@@ -127,7 +160,24 @@ std::unique_ptr<WaylandSession> WaylandSession::startSway()
 
 std::unique_ptr<WaylandSession> WaylandSession::startSwayWithBar()
 {
-    return std::make_unique<SwaySession>("bar {\n position top\n height 30\n tray_output *\n}\n");
+    return std::make_unique<SwaySession>(
+        [](VirtualDesktop&) -> QByteArray { return "bar {\n position top\n height 30\n tray_output *\n}\n"; });
+}
+
+std::unique_ptr<WaylandSession> WaylandSession::startSwayWithWaybar()
+{
+    return std::make_unique<SwaySession>([](VirtualDesktop& desktop) {
+        const QString configuration = desktop.sandbox().path("waybar.json");
+        const QString style = desktop.sandbox().path("waybar.css");
+        writeFile(configuration, R"({"layer": "top", "position": "top", "height": 30, "modules-right": ["tray"],
+                                     "tray": {"icon-size": 22, "spacing": 4}})");
+        writeFile(style,
+                  "* { font-family: sans-serif; font-size: 13px; }\n"
+                  "window#waybar { background: #202020; color: #ffffff; }\n"
+                  "menuitem:hover { background: "
+                      + hoveredColour.name().toUtf8() + "; }\n");
+        return QString("exec waybar --config %1 --style %2\n").arg(configuration, style).toUtf8();
+    });
 }
 
 } // namespace orv

@@ -95,6 +95,9 @@ void WaylandSession::press(const QString& combinations)
                                                {"End", KEY_END},
                                                {"backslash", KEY_BACKSLASH},
                                                {"g", KEY_G},
+                                               {"i", KEY_I},
+                                               {"n", KEY_N},
+                                               {"space", KEY_SPACE},
                                                {"o", KEY_O},
                                                {"s", KEY_S},
                                                {"t", KEY_T},
@@ -108,6 +111,16 @@ void WaylandSession::press(const QString& combinations)
         for (const QString& key : keys | std::views::reverse)
             setKey(codes.value(key), false);
     }
+}
+
+void WaylandSession::pointAt(const QPoint&)
+{
+    abandon("This desktop's pointer cannot be driven.");
+}
+
+void WaylandSession::clickButton(quint32)
+{
+    abandon("This desktop's pointer cannot be driven.");
 }
 
 void WaylandSession::useLayout(const QString&, bool)

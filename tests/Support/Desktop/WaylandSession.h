@@ -11,10 +11,14 @@ class WaylandSession {
 public:
     static constexpr QSize screenSize{1280, 800};
     static constexpr QColor terminalColour{18, 52, 86};
+    static constexpr QColor hoveredColour{0, 255, 0};
 
     static std::unique_ptr<WaylandSession> startSway();
     /// With swaybar at the top, whose tray is on the right.
     static std::unique_ptr<WaylandSession> startSwayWithBar();
+    /// With waybar at the top instead, whose only module is the tray, on the right. A menu's row under the pointer
+    /// turns `hoveredColour`.
+    static std::unique_ptr<WaylandSession> startSwayWithWaybar();
     static std::unique_ptr<WaylandSession> startKWin();
     static std::unique_ptr<WaylandSession> startGnomeShell();
 
@@ -26,6 +30,10 @@ public:
     virtual void bindHotKey(const QString& key, const QString& id) = 0;
     /// Like `VirtualDesktop::press`, on the compositor's own keyboard.
     void press(const QString& combinations);
+    /// Moves the compositor's own pointer to that point of the screen.
+    virtual void pointAt(const QPoint& at);
+    /// Clicks with that pointer where it is; `button` is the kernel's code.
+    virtual void clickButton(quint32 button);
     /// Gives that keyboard another XKB layout, such as "de", and sets its Caps Lock.
     virtual void useLayout(const QString& layout, bool isCapsLocked);
     /// Call it before anything takes a screenshot.

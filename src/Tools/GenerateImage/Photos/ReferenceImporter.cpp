@@ -88,13 +88,14 @@ Task<Photos> fromContent(const Clipboard::Content& content)
 
 Task<Photos> fromClipboard(Clipboard& clipboard)
 {
-    const QStringList formats = usableFormats(co_await clipboard.formats());
+    const Result<QStringList> offered = co_await clipboard.formats();
+    const QStringList formats = offered ? usableFormats(*offered) : QStringList();
     if (formats.isEmpty())
         co_return Photos();
     Clipboard::Content content;
     for (const QString& format : formats) {
-        const std::optional<QByteArray> bytes = co_await clipboard.read(format);
-        content.insert(format, bytes.value_or(QByteArray()));
+        const Result<std::optional<QByteArray>> bytes = co_await clipboard.read(format);
+        content.insert(format, bytes && *bytes ? **bytes : QByteArray());
     }
     co_return co_await fromContent(content);
 }

@@ -1,0 +1,134 @@
+#include "Platform/Freedesktop/Fcitx5InputMethod.h"
+
+#include "Platform/Freedesktop/SessionPrograms.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace orv {
+namespace {
+
+const BusObject controller{"org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1"};
+const BusObject busDaemon{"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus"};
+
+/// Measured under openbox: the Qt panel's input context let go of the focus at once, and xterm's took it only at the
+/// first key that reached it, within 10 ms.
+constexpr auto patienceWithFocus = 300ms;
+constexpr auto callLimit = 2s;
+
+/// Keyboard layouts are engines too, and the only ones that hand keys on unchanged.
+bool composes(const QString& engine)
+{
+    return !engine.startsWith("keyboard-");
+}
+
+} // namespace
+
+Fcitx5InputMethod::Fcitx5InputMethod(std::shared_ptr<SessionBus> bus)
+    : m_bus(std::move(bus))
+{
+}
+
+Task<Result<Variant>> Fcitx5InputMethod::call(QByteArray method, Variant arguments)
+{
+    return m_bus->call(controller, std::move(method), std::move(arguments), callLimit);
+}
+
+/// Asked of the bus, because a call to fcitx5 itself would start it.
+Task<Result<bool>> Fcitx5InputMethod::isRunning()
+{
+    const Result<Variant> reply =
+        co_await m_bus->call(busDaemon, "NameHasOwner", Variant::of("(%s,)", controller.service), callLimit);
+    if (!reply)
+        co_return reply.error();
+    co_return reply->at(0).number().value_or(0) != 0;
+}
+
+Task<Result<std::optional<InputMethodFramework::State>>> Fcitx5InputMethod::state()
+{
+    // Without fcitx5 there is nothing to ask the bus, which may be frozen. With it, a bus that does not answer in time
+    // is an error, and nothing is typed.
+    if (!runsInThisSession("fcitx5"))
+        co_return std::optional<State>();
+    const Result<bool> running = co_await isRunning();
+    if (!running)
+        co_return running.error();
+    if (!*running)
+        co_return std::optional<State>();
+    const Result<bool> targetUsesIt = co_await waitForTheTarget();
+    if (!targetUsesIt)
+        co_return targetUsesIt.error();
+    if (!*targetUsesIt)
+        co_return std::optional<State>(State{.composes = true, .isFocused = false});
+
+    // 0: no window has an input context, so no key passes through fcitx5.
+    const Result<Variant> active = co_await call("State");
+    if (!active)
+        co_return active.error();
+    if (active->at(0).number().value_or(0) == 0)
+        co_return std::optional<State>();
+    const Result<Variant> engine = co_await call("CurrentInputMethod");
+    if (!engine)
+        co_return engine.error();
+    const QString name = engine->at(0).text();
+    co_return std::optional<State>(State{.engine = name, .composes = composes(name)});
+}
+
+Task<Result<>> Fcitx5InputMethod::stepAside()
+{
+    const Result<bool> ready = co_await waitForTheTarget();
+    if (!ready)
+        co_return ready.error();
+    const Result<Variant> reply = co_await call("Deactivate");
+    co_return reply ? Result<>(Done{}) : reply.error();
+}
+
+Task<Result<>> Fcitx5InputMethod::restore(State state)
+{
+    const Result<bool> ready = co_await waitForTheTarget();
+    if (!ready)
+        co_return ready.error();
+    const Result<Variant> reply = co_await call("SetCurrentIM", Variant::of("(%s,)", state.engine));
+    if (!reply)
+        co_return reply.error();
+    const Result<Variant> now = co_await call("CurrentInputMethod");
+    if (!now)
+        co_return now.error();
+    if (now->at(0).text() != state.engine)
+        co_return Error{"fcitx5 kept " + now->at(0).text() + "."};
+    co_return Done{};
+}
+
+/// Orv's own windows have input contexts too. Until the panel's has let go of the focus and the window behind it has
+/// taken it, the controller would act on another than the one that gets the keys.
+Task<Result<bool>> Fcitx5InputMethod::waitForTheTarget()
+{
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QDeadlineTimer deadline(patienceWithFocus);
+    while (true) {
+        const Result<Variant> info = co_await call("DebugInfo");
+        if (!info)
+            co_return info.error();
+        const std::optional<QString> focused = focusedProgram(info->at(0).text());
+        if (focused && focused != self)
+            co_return true;
+        if (deadline.hasExpired()) {
+            if (focused)
+                co_return Error{"fcitx5 still gives the keys to Orv's own window."};
+            co_return false; // The focused window does not use fcitx5.
+        }
+        co_await delay(10ms);
+    }
+}
+
+std::optional<QString> Fcitx5InputMethod::focusedProgram(const QString& debugInfo)
+{
+    static const QRegularExpression context(R"(^\s*IC \[\w+\] program:(\S*) .*focus:1\s*$)",
+                                            QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = context.match(debugInfo);
+    return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
+}
+
+} // namespace orv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/InputMethodFramework.h"
+#include "Platform/Keyboard.h"
+#include "Platform/Waiting.h"
+
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+/// Types through another keyboard while every input method that would compose the keys into other text steps aside,
+/// and gives each back the engine that it had once the keys have had time to arrive. Where one cannot be made to step
+/// aside, nothing is typed.
+class InputMethodGuard : public Keyboard {
+public:
+    using Methods = std::vector<std::shared_ptr<InputMethodFramework>>;
+
+    /// Requests that follow one another within `linger`, such as a text and its Return, are one stretch of typing.
+    InputMethodGuard(std::unique_ptr<Keyboard> keyboard, Methods methods, std::chrono::milliseconds linger = 300ms);
+    ~InputMethodGuard() override;
+    Q_DISABLE_COPY_MOVE(InputMethodGuard)
+
+    Task<Result<>> type(QString text) override;
+    Task<Result<>> press(Command command) override;
+
+private:
+    using SetAside = std::vector<std::pair<std::shared_ptr<InputMethodFramework>, InputMethodFramework::State>>;
+
+    Task<Result<>> guarded(std::function<Task<Result<>>()> request);
+    Task<Result<>> stepAside();
+    Task<> restoreWhenIdle();
+    static Task<> restore(SetAside methods);
+
+    std::unique_ptr<Keyboard> m_keyboard;
+    Methods m_methods;
+    std::chrono::milliseconds m_linger;
+    SetAside m_setAside; ///< With the state in which the user left each.
+    Turnstile m_requests;
+    QTimer m_restore;
+};
+
+} // namespace orv
