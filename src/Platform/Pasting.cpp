@@ -5,12 +5,20 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 namespace orv {
+namespace {
+
+/// How long the focused application has to take a paste.
+constexpr auto pasteLimit = 3s;
+
+} // namespace
 
 Task<Result<>> pasteText(Clipboard& clipboard, QString text, bool replacesSelection, KeyPresser press)
 {
     if (replacesSelection) {
         const Keystrokes overtype{{XKB_KEY_space}, {XKB_KEY_BackSpace}};
-        const Result<> removed = co_await press(overtype);
+        const Deferred<bool> typed;
+        typed.resolve(true); // Neither has a modifier.
+        const Result<> removed = co_await press(overtype, typed, 0ms);
         if (!removed)
             co_return removed;
     }
@@ -24,9 +32,9 @@ Task<Result<>> pasteText(Clipboard& clipboard, QString text, bool replacesSelect
     const Deferred<bool> fetch;
     const QObject listener;
     QObject::connect(&clipboard, &Clipboard::fetched, &listener, [fetch] { fetch.resolve(true); });
-    Result<> outcome = co_await press(keystrokesFor(Keyboard::Command::Paste));
+    Result<> outcome = co_await press(keystrokesFor(Keyboard::Command::Paste), fetch, pasteLimit);
     if (outcome) {
-        const bool wasFetched = co_await resultWithin(fetch, 3s, false);
+        const bool wasFetched = co_await resultWithin(fetch, pasteLimit, false);
         if (!wasFetched)
             co_return Error{"The focused application did not paste the text."}; // It still may, so the text stays.
         co_await delay(200ms);

@@ -28,8 +28,9 @@ Task<Result<>> CompositorKeyboard::type(QString text)
     const bool replacesSelection = std::exchange(m_hasCopiedSelection, false);
     if (!goesBeyondSixteenBits(text))
         co_return co_await m_keys.press(*strokes);
-    co_return co_await pasteText(m_clipboard, text, replacesSelection,
-                                 [this](Keystrokes keys) { return m_keys.press(std::move(keys)); });
+    co_return co_await pasteText(
+        m_clipboard, text, replacesSelection,
+        [this](Keystrokes keys, Deferred<bool>, std::chrono::milliseconds) { return m_keys.press(std::move(keys)); });
 }
 
 Task<Result<>> CompositorKeyboard::press(Command command)

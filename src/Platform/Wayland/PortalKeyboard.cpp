@@ -9,6 +9,9 @@ namespace {
 /// Each key is two calls through the portal, during which a move of the focus cannot be seen.
 constexpr size_t longestTypedText = 500;
 
+/// How long an application has to copy its selection: as long as the readers of a selection wait for it.
+constexpr auto copyLimit = 500ms;
+
 /// Xwayland numbers the compositor's keys as XKB does, from 8 upwards.
 constexpr int firstXKeyCode = 8;
 
@@ -64,8 +67,11 @@ Task<Result<>> PortalKeyboard::type(QString text)
     if (keys && !mayHoldModifiers && strokes->size() <= longestTypedText)
         co_return co_await m_remote->press(kernelCodesOf(*keys));
 
-    co_return co_await pasteText(m_clipboard, text, replacesSelection,
-                                 [remote = m_remote](Keystrokes keys) { return remote->press(std::move(keys)); });
+    co_return co_await pasteText(
+        m_clipboard, text, replacesSelection,
+        [remote = m_remote](Keystrokes keys, Deferred<bool> taken, std::chrono::milliseconds limit) {
+            return keys.size() == 1 ? remote->pressHolding(keys.front(), taken, limit) : remote->press(std::move(keys));
+        });
 }
 
 Task<Result<>> PortalKeyboard::press(Command command)
@@ -77,7 +83,13 @@ Task<Result<>> PortalKeyboard::press(Command command)
     // Ctrl alone comes between a copy and the text that replaces what was copied.
     if (command != Command::Control)
         m_hasCopiedSelection = command == Command::Copy;
-    co_return co_await m_remote->press(keystrokesFor(command));
+    if (command != Command::Copy)
+        co_return co_await m_remote->press(keystrokesFor(command));
+    // Ctrl is held until the application has copied, as it may see Insert late.
+    const Deferred<bool> copied;
+    const QObject listener;
+    QObject::connect(&m_clipboard, &Clipboard::changed, &listener, [copied] { copied.resolve(true); });
+    co_return co_await m_remote->pressHolding(keystrokesFor(command).front(), copied, copyLimit);
 }
 
 } // namespace orv

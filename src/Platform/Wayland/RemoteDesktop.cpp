@@ -149,6 +149,21 @@ Task<Result<>> RemoteDesktop::press(std::vector<KeyCodeStroke> strokes)
     return change(std::move(changes));
 }
 
+Task<Result<>> RemoteDesktop::pressHolding(Keystroke stroke, Deferred<bool> taken, std::chrono::milliseconds limit)
+{
+    std::vector<KeyChange> changes;
+    KeyChange::append(changes, stroke.symbol, stroke.modifier, false);
+    const std::optional<KeyChange> letGo = stroke.modifier != 0 ? std::optional(changes.back()) : std::nullopt;
+    if (letGo)
+        changes.pop_back();
+    const Result<> pressed = co_await change(std::move(changes));
+    if (!pressed || !letGo)
+        co_return pressed;
+    co_await resultWithin(taken, limit, false);
+    std::vector<KeyChange> release{*letGo};
+    co_return co_await change(std::move(release));
+}
+
 Task<Result<>> RemoteDesktop::change(std::vector<KeyChange> changes)
 {
     // The portal serves calls on several threads, and would swap two that are under way together.

@@ -26,6 +26,10 @@ public:
     Task<Result<>> press(Keystrokes strokes);
     /// Keys by their place, which the desktop maps through the layout in force.
     Task<Result<>> press(std::vector<KeyCodeStroke> strokes);
+    /// Presses `stroke`, and lets go of its modifier once `taken` is resolved, or at the latest after `limit`. GNOME
+    /// Shell hands a key that an input method has declined to the application late, after a modifier let go of at
+    /// once, and Shift+Insert then arrived as a bare Insert.
+    Task<Result<>> pressHolding(Keystroke stroke, Deferred<bool> taken, std::chrono::milliseconds limit);
 
 private:
     Task<> probe();

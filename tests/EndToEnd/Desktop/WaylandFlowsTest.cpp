@@ -125,6 +125,8 @@ TEST_P(WaylandFlows, ACopiedImageIsUploaded)
 TEST_P(WaylandFlows, ARegionIsCaptured)
 {
     session->reserveScreenshots();
+    // Before any overlay or question of the desktop's dims the screen.
+    const QColor shownTerminal = session->shownTerminalColour();
     app.seed("Uplink/settings.json", R"({"source":"liveSelection"})");
     startAndPress("u", "uplink", [this] { return desktop.window("Select a Region") || session->allowScreenshots(); });
     waitUntil("the overlay is up", shows("Select a Region"));
@@ -139,7 +141,7 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
     desktop.drag({200, 450}, {500, 650}); // Clear of the compositor's pointer, which KWin puts in the picture.
 
     QImage terminal(300, 200, QImage::Format_RGB32);
-    terminal.fill(session->shownTerminalColour());
+    terminal.fill(shownTerminal);
     const QImage captured = QImage::fromData(server.awaitRequest("/v1/images").part("file").data);
     EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name());
     EXPECT_TRUE(comesTrue(

@@ -56,12 +56,18 @@ public:
     bool allowKeyboardIfAsked() override
     {
         const Dialogs& dialog = dialogs();
-        if (!clickIfShown(dialog.shareWhileOff, dialog.shareButton, dialog.allowSwitch))
+        const std::optional<QPoint> share = findShareButton();
+        if (!share)
+            return false;
+        const QPoint allowSwitch = dialog.switchFromShare ? *share + *dialog.switchFromShare : dialog.allowSwitch;
+        // GNOME 48 renders a small area of its button lighter than the whole screen, where it was found.
+        const Sampler sample = dialog.switchFromShare ? &GnomeSession::screenColourAt : &GnomeSession::colourAt;
+        if (!clickIfShown(dialog.shareWhileOff, *share, allowSwitch, sample))
             return false;
         // A click that the shell took late may have come with a second one, which turned the switch off again.
         waitUntil("Share is enabled", [&] {
-            clickIfShown(dialog.shareWhileOff, dialog.shareButton, dialog.allowSwitch);
-            return clickIfShown(QColor("#3584e4"), dialog.shareButton, dialog.shareButton);
+            clickIfShown(dialog.shareWhileOff, *share, allowSwitch, sample);
+            return clickIfShown(QColor("#3584e4"), *share, *share, sample);
         });
         return true;
     }
@@ -82,13 +88,16 @@ private:
         QColor shareWhileOff;
         QColor screenshotsBackground;
         QPoint allowScreenshots;
+        /// Where the keyboard question is centred over the focused window, which the tests cannot see: its Share button
+        /// is then found by its colour, and the switch lies this far from the point of it that `findShareButton` gives.
+        std::optional<QPoint> switchFromShare;
     };
 
     [[nodiscard]] const Dialogs& dialogs() const
     {
         static const QMap<int, Dialogs> known{
             {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030"), {760, 497}}},
-            {48, {{885, 322}, {921, 188}, QColor("#97bfef"), QColor("#36363a"), {745, 482}}},
+            {48, {{}, {}, QColor("#97bfef"), QColor("#36363a"), {745, 482}, QPoint(-2, 135)}},
         };
         if (!known.contains(m_version))
             abandon(QString("The dialogs of GNOME Shell %1 are not known here.").arg(m_version));
@@ -104,15 +113,51 @@ private:
         return QImage(file).pixelColor(0, 0);
     }
 
-    /// The shell's dialogs describe themselves to nobody here, so they are known by their colours and places.
-    bool clickIfShown(const QColor& colour, QPoint sample, QPoint target)
+    /// A point of the keyboard question's Share button while it is off, beside its label, where a question is up.
+    std::optional<QPoint> findShareButton()
     {
-        if (colourAt(sample) != colour)
+        const Dialogs& dialog = dialogs();
+        if (!dialog.switchFromShare)
+            return dialog.shareButton;
+        const QImage screen = wholeScreen();
+        const QRgb wanted = dialog.shareWhileOff.rgb();
+        QRect found;
+        int count = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) == wanted) {
+                    found |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+        // The button is some 80 by 30 pixels of that colour; a few elsewhere are not it.
+        constexpr int leastOfButton = 1000;
+        constexpr int besideTheLabel = 6;
+        if (count < leastOfButton)
+            return std::nullopt;
+        return QPoint(found.left() + besideTheLabel, found.center().y());
+    }
+
+    QImage wholeScreen()
+    {
+        desktop().sessionBus().registerService("org.gnome.Screenshot");
+        const QString file = desktop().sandbox().path("screen.png");
+        call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "Screenshot", {false, false, file});
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QColor screenColourAt(QPoint position) { return wholeScreen().pixelColor(position); }
+
+    using Sampler = QColor (GnomeSession::*)(QPoint);
+
+    /// The shell's dialogs describe themselves to nobody here, so they are known by their colours and places.
+    bool clickIfShown(const QColor& colour, QPoint sample, QPoint target, Sampler colourOf = &GnomeSession::colourAt)
+    {
+        if ((this->*colourOf)(sample) != colour)
             return false;
         // A click that comes while the dialog still opens is lost.
         waitUntil("the dialog takes the click", [&] {
             click(target);
-            return eventually([&] { return colourAt(sample) != colour; }, 2s);
+            return eventually([&] { return (this->*colourOf)(sample) != colour; }, 2s);
         });
         return true;
     }
@@ -137,6 +182,13 @@ private:
         desktop.startService("ca.desrt.dconf", {"/usr/libexec/dconf-service"});
         desktop.run({"gsettings", "set", "org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"});
 
+        // The shell starts IBus where it is installed, which then takes every key on its way to the focused window and
+        // hands it on late: a modifier that was let go of in the meantime is missing from it, as from Orv's
+        // Shift+Insert and Ctrl+Insert. The tests' desktop has no input method, as it had before IBus came onto this
+        // machine; this one stands in and ends at once.
+        const QString inputMethod = desktop.sandbox().path("bin/ibus-daemon");
+        writeFile(inputMethod, "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(inputMethod, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Process& shell =
             desktop.start({"gnome-shell", "--headless", "--wayland", "--wayland-display", "wayland-0",
                            "--virtual-monitor", QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
