@@ -84,6 +84,7 @@ TEST(TypingUnderAnInputMethodOnSway, DISABLED_TheExactTextArrivesAndPinyinIsOnAg
 struct IBusUser {
     const char* name;
     const char* layout; ///< The keyboard's, as the user set it up.
+    const char* keyboard; ///< IBus's engine for that layout, which gives the keyboard the layout.
     const char* engine;
     const char* proof; ///< What "ni" and a blank make in the terminal under it.
 };
@@ -97,12 +98,13 @@ TEST_P(TypingUnderIBus, TheExactTextArrivesAndTheEngineAndLayoutAreAsTheUserLeft
     if (!IBus::isInstalled())
         GTEST_SKIP() << "IBus with Intelligent Pinyin is not installed.";
     const IBusUser& user = GetParam();
-    (void)desktop.run({"setxkbmap", user.layout});
     IBus ibus(desktop);
     Terminal terminal(desktop);
+    ibus.switchTo(user.keyboard);
     ibus.switchTo(user.engine);
     desktop.type("ni ");
     ASSERT_TRUE(terminal.receives(user.proof));
+    ASSERT_EQ(ibus.layout(), QString(user.layout));
 
     app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
     app.start();
@@ -112,15 +114,15 @@ TEST_P(TypingUnderIBus, TheExactTextArrivesAndTheEngineAndLayoutAreAsTheUserLeft
 
     EXPECT_TRUE(terminal.receives(user.proof + command + '\n'));
     EXPECT_TRUE(ibus.gives(user.engine));
-    EXPECT_EQ(ibus.layout(), user.layout);
+    EXPECT_EQ(ibus.layout(), QString(user.layout));
     desktop.type("ni ");
     EXPECT_TRUE(terminal.receives(user.proof + command + '\n' + user.proof));
 }
 
 const IBusUser ibusUsers[] = {
-    {.name = "PinyinOn", .layout = "us", .engine = "libpinyin", .proof = "你"},
-    {.name = "PinyinOff", .layout = "us", .engine = "xkb:us::eng", .proof = "ni "},
-    {.name = "PinyinOnOverGerman", .layout = "de", .engine = "libpinyin", .proof = "你"},
+    {.name = "PinyinOn", .layout = "us", .keyboard = "xkb:us::eng", .engine = "libpinyin", .proof = "你"},
+    {.name = "PinyinOff", .layout = "us", .keyboard = "xkb:us::eng", .engine = "xkb:us::eng", .proof = "ni "},
+    {.name = "PinyinOnOverGerman", .layout = "de", .keyboard = "xkb:de::deu", .engine = "libpinyin", .proof = "你"},
 };
 
 INSTANTIATE_TEST_SUITE_P(IBus, TypingUnderIBus, testing::ValuesIn(ibusUsers),

@@ -3,6 +3,7 @@
 #include "Support/Desktop/Waiting.h"
 
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -42,13 +43,25 @@ bool IBus::isInstalled()
 
 void IBus::switchTo(const QString& engine)
 {
-    (void)m_desktop.run({"ibus", "engine", engine});
-    waitUntil("IBus switches to " + engine, [&] { return this->engine() == engine; });
+    // An engine of its own process is there to switch to only once IBus has started that.
+    waitUntil("IBus switches to " + engine, [&] {
+        (void)ask({"engine", engine});
+        return this->engine() == engine;
+    });
 }
 
 QString IBus::engine()
 {
-    return QString::fromUtf8(m_desktop.run({"ibus", "engine"})).trimmed();
+    return ask({"engine"});
+}
+
+QString IBus::ask(const QStringList& arguments) const
+{
+    QProcess ibus;
+    ibus.setProcessEnvironment(m_desktop.environment);
+    ibus.start("ibus", arguments);
+    ibus.waitForFinished();
+    return QString::fromUtf8(ibus.readAllStandardOutput()).trimmed();
 }
 
 testing::AssertionResult IBus::gives(const QString& engine)

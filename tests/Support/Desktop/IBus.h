@@ -23,6 +23,9 @@ public:
     [[nodiscard]] QString layout();
 
 private:
+    /// What the command line says; nothing where it fails, as it does while no engine was ever chosen.
+    [[nodiscard]] QString ask(const QStringList& arguments) const;
+
     VirtualDesktop& m_desktop;
 };
 
