@@ -32,7 +32,11 @@ QProcessEnvironment environmentOf(const QString& process)
 
 bool runsInThisSession(const QString& name)
 {
+    // Without a session bus no framework can be reached; and a process that has ended but is not yet reaped shows
+    // no environment, which would look like one without a bus.
     const QByteArray bus = sessionBusAddress();
+    if (bus.isEmpty())
+        return false;
     const QDir processes("/proc");
     for (const QString& id : processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString process = processes.filePath(id);

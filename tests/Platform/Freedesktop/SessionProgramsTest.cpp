@@ -36,5 +36,29 @@ TEST(SessionPrograms, AProgramCountsOnlyOnTheSameSessionBus)
     qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
 }
 
+TEST(SessionPrograms, NothingCountsWithoutASessionBus)
+{
+    const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QTemporaryDir folder;
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+    const QString program = folder.filePath("orv-test-im");
+    ASSERT_TRUE(QFile::copy("/bin/sleep", program));
+
+    // Like a program that has ended and not been reaped, it shows no bus either.
+    QProcess process;
+    process.setProcessEnvironment(QProcessEnvironment());
+    process.start(program, {"30"});
+    ASSERT_TRUE(process.waitForStarted());
+    const QString name = QString("/proc/%1/comm").arg(process.processId());
+    ASSERT_TRUE(eventually([&] { return contentsOf(name).startsWith("orv-test-im"); }));
+    EXPECT_FALSE(runsInThisSession("orv-test-im"));
+    process.kill();
+    process.waitForFinished();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+}
+
 } // namespace
 } // namespace orv
