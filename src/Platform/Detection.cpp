@@ -5,6 +5,7 @@
 #include "Platform/Freedesktop/DesktopWorkspace.h"
 #include "Platform/Freedesktop/Fcitx5InputMethod.h"
 #include "Platform/Freedesktop/GioNetworkMonitor.h"
+#include "Platform/Freedesktop/IBusInputMethod.h"
 #include "Platform/Freedesktop/SecretServiceKeyring.h"
 #include "Platform/InputMethodGuard.h"
 #include "Platform/ThreadedKeyboard.h"
@@ -15,6 +16,7 @@
 #include "Platform/Wayland/PortalShortcuts.h"
 #include "Platform/Wayland/VirtualKeyboard.h"
 #include "Platform/X11/EmbeddedTrayIcon.h"
+#include "Platform/X11/KeyboardLayout.h"
 #include "Platform/X11/Typist.h"
 #include "Platform/X11/X11Clipboard.h"
 #include "Platform/X11/X11Permissions.h"
@@ -29,10 +31,22 @@ namespace {
 
 /// Keys pass through whichever input method runs, on X11 and on Wayland alike.
 std::unique_ptr<Keyboard> throughInputMethods(std::unique_ptr<Keyboard> keyboard,
-                                              const std::shared_ptr<SessionBus>& bus)
+                                              const std::shared_ptr<SessionBus>& bus,
+                                              InputMethodGuard::Methods methods = {})
 {
-    InputMethodGuard::Methods methods{std::make_shared<Fcitx5InputMethod>(bus)};
+    methods.push_back(std::make_shared<Fcitx5InputMethod>(bus));
     return std::make_unique<InputMethodGuard>(std::move(keyboard), std::move(methods));
+}
+
+/// IBus's engines were measured on X11 only.
+std::shared_ptr<InputMethodFramework> x11IBus()
+{
+    return std::make_shared<IBusInputMethod>([]() -> std::optional<ibus::Layout> {
+        const std::optional<x11::KeyboardLayout> layout = x11::layoutInForce(x11::Connection::ofQt());
+        if (!layout)
+            return std::nullopt;
+        return ibus::Layout{.name = layout->name, .variant = layout->variant};
+    });
 }
 
 void addX11Services(Desktop& desktop, const std::shared_ptr<SessionBus>& bus)
@@ -40,7 +54,7 @@ void addX11Services(Desktop& desktop, const std::shared_ptr<SessionBus>& bus)
     desktop.windows = std::make_unique<X11WindowSystem>();
     desktop.clipboard = std::make_unique<X11Clipboard>();
     desktop.shortcuts = std::make_unique<X11Shortcuts>();
-    desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus);
+    desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus, {x11IBus()});
     desktop.capture = std::make_unique<X11ScreenCapture>();
     desktop.permissions = std::make_unique<X11Permissions>();
 }

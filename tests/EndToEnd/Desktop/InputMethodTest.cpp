@@ -1,4 +1,5 @@
 #include "Support/Desktop/InputMethod.h"
+#include "Support/Desktop/IBus.h"
 #include "Support/Desktop/OrvApp.h"
 #include "Support/Desktop/Probe.h"
 #include "Support/Desktop/WaylandSession.h"
@@ -84,6 +85,53 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     EXPECT_TRUE(fcitx.gives("", "pinyin"));
     EXPECT_TRUE(composeNi("你" + command + '\n'));
 }
+
+struct IBusUser {
+    const char* name;
+    const char* layout; ///< The keyboard's, as the user set it up.
+    const char* keyboard; ///< IBus's engine for that layout, which gives the keyboard the layout.
+    const char* engine;
+    const char* proof; ///< What "ni" and a blank make in the terminal under it.
+};
+
+struct TypingUnderIBus : EndToEndTest, testing::WithParamInterface<IBusUser> {};
+
+/// IBus's engine is one for every window, so Pinyin is on in Orv's palette too; arrows pass through it untouched while
+/// nothing is being composed.
+TEST_P(TypingUnderIBus, TheExactTextArrivesAndTheEngineAndLayoutAreAsTheUserLeftThem)
+{
+    if (!IBus::isInstalled())
+        GTEST_SKIP() << "IBus with Intelligent Pinyin is not installed.";
+    const IBusUser& user = GetParam();
+    IBus ibus(desktop);
+    Terminal terminal(desktop);
+    ibus.switchTo(user.keyboard);
+    ibus.switchTo(user.engine);
+    desktop.type("ni ");
+    ASSERT_TRUE(terminal.receives(user.proof));
+    ASSERT_EQ(ibus.layout(), QString(user.layout));
+
+    app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
+    app.start();
+    desktop.press("ctrl+alt+Return");
+    desktop.waitForWindow("Frequent CLIs");
+    desktop.press("Down Return");
+
+    EXPECT_TRUE(terminal.receives(user.proof + command + '\n'));
+    EXPECT_TRUE(ibus.gives(user.engine));
+    EXPECT_EQ(ibus.layout(), QString(user.layout));
+    desktop.type("ni ");
+    EXPECT_TRUE(terminal.receives(user.proof + command + '\n' + user.proof));
+}
+
+const IBusUser ibusUsers[] = {
+    {.name = "PinyinOn", .layout = "us", .keyboard = "xkb:us::eng", .engine = "libpinyin", .proof = "你"},
+    {.name = "PinyinOff", .layout = "us", .keyboard = "xkb:us::eng", .engine = "xkb:us::eng", .proof = "ni "},
+    {.name = "PinyinOnOverGerman", .layout = "de", .keyboard = "xkb:de::deu", .engine = "libpinyin", .proof = "你"},
+};
+
+INSTANTIATE_TEST_SUITE_P(IBus, TypingUnderIBus, testing::ValuesIn(ibusUsers),
+                         [](const auto& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Fcitx5, TypingUnderAnInputMethod, testing::ValuesIn(engines),
                          [](const auto& test) { return test.param.name; });

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Freedesktop/IBusRules.h"
+#include "Platform/Freedesktop/SessionBus.h"
+#include "Platform/InputMethodFramework.h"
+
+namespace orv {
+
+/// IBus, through the bus of its own whose address it leaves in the user's configuration. Its engine is one for every
+/// window, so it steps aside for whichever window gets the keys. It steps aside to the engine of the keyboard layout in
+/// force, because IBus's panel gives the keyboard the layout of each engine that it is switched to.
+class IBusInputMethod : public InputMethodFramework {
+public:
+    /// `layout` tells the layout in force, none where it cannot be read.
+    IBusInputMethod(std::function<std::optional<ibus::Layout>()> layout,
+                    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+
+    Task<Result<std::optional<State>>> state() override;
+    Task<Result<>> stepAside() override;
+    Task<Result<>> restore(State state) override;
+
+private:
+    /// The bus of the daemon that runs; an error where none does any more.
+    Result<std::shared_ptr<SessionBus>> bus();
+    Task<Result<Variant>> call(QByteArray method, Variant arguments = {});
+    Task<Result<QString>> globalEngine();
+    Task<Result<>> switchTo(QString engine);
+
+    std::function<std::optional<ibus::Layout>()> m_layout;
+    QProcessEnvironment m_environment;
+    QByteArray m_address;
+    std::shared_ptr<SessionBus> m_bus;
+    std::optional<std::pair<ibus::Layout, QString>> m_layoutEngine; ///< The last one looked up.
+};
+
+} // namespace orv
