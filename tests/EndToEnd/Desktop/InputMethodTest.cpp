@@ -55,17 +55,18 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     VirtualDesktop& desktop = session->desktop();
     InputMethod fcitx(desktop, InputMethod::Use::PerWindow);
     session->openTerminal();
-    // fcitx5 takes the keyboard as foot's context takes the focus, and lost every key of a first "ni" once in 15 runs:
-    // the user types again.
-    const auto composeNi = [&](const QString& before) {
+    // The user's own keys go through fcitx5 too, which under load once lost every key of a first "ni", and once the
+    // "i" of it: like the user, the test types again until Pinyin has made 你.
+    const auto composeNi = [&] {
+        const QString before = session->received();
         waitUntil("Pinyin composes in foot", [&] {
             session->press("n i space");
-            return eventually([&] { return session->received() != before; }, 3s);
+            return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
         });
-        return session->receives(before + "你");
     };
     fcitx.switchTo("", "pinyin");
-    ASSERT_TRUE(composeNi(""));
+    composeNi();
+    const QString typedByTheUser = session->received();
 
     OrvApp app(desktop);
     app.isAccessible = false;
@@ -81,9 +82,9 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     fcitx.waitForRelease("");
     session->press("g Return");
 
-    EXPECT_TRUE(session->receives("你" + command + '\n'));
+    EXPECT_TRUE(session->receives(typedByTheUser + command + '\n'));
     EXPECT_TRUE(fcitx.gives("", "pinyin"));
-    EXPECT_TRUE(composeNi("你" + command + '\n'));
+    composeNi();
 }
 
 struct IBusUser {
