@@ -40,8 +40,10 @@ void SubmissionPanelController::addCategoryKeys()
 
 void SubmissionPanelController::toggle()
 {
-    // The draft is out of sight during a snip, and must be there when the panel returns.
-    if (m_isCapturingSnip)
+    // The draft is out of sight during a snip, and must be there when the panel returns. A hot key pressed during the
+    // snip comes on a connection of its own, and so may be read after the Escape that ended it.
+    constexpr int lateHotKey = 250;
+    if (m_isCapturingSnip || (m_sinceSnip.isValid() && !m_sinceSnip.hasExpired(lateHotKey)))
         return;
     if (m_host.isOpen()) {
         m_host.hide();
@@ -59,7 +61,9 @@ Task<> SubmissionPanelController::addSnip()
 
     const QScopedValueRollback capturing(m_isCapturingSnip, true);
     const PanelHost::Hold away = m_host.stepAside();
-    if (const Result<QByteArray> png = co_await selection.begin("Add Snip", "plus.viewfinder")) {
+    const Result<QByteArray> png = co_await selection.begin("Add Snip", "plus.viewfinder");
+    m_sinceSnip.start();
+    if (png) {
         const auto decode = [bytes = *png] { return thumbnailOf(decodedImage(bytes)); };
         const QImage thumbnail = co_await inBackground(decode);
         m_model.addSnip(*png, thumbnail);
