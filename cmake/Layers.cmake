@@ -26,3 +26,14 @@ function(orv_layer target folder)
         target_precompile_headers(${target} REUSE_FROM orv_base)
     endif()
 endfunction()
+
+# orv_wayland_protocol(<target> <xml> <name>): the client header <name>.h and the message tables <name>.inc that
+# wayland-scanner makes of the protocol file <xml>, in the current binary folder, for <target>.
+find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
+function(orv_wayland_protocol target xml name)
+    add_custom_command(OUTPUT ${name}.h ${name}.inc DEPENDS "${xml}"
+        COMMAND "${WAYLAND_SCANNER}" client-header "${xml}" ${name}.h
+        COMMAND "${WAYLAND_SCANNER}" public-code "${xml}" ${name}.inc)
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}.h" PROPERTIES SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/${name}.h")
+endfunction()
