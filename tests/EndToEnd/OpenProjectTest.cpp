@@ -22,6 +22,16 @@ struct OpenProject : EndToEndTest {
         app.find("~/it's é $(x)");
     }
 
+    /// Orv started with Open Project's `settings`, opening the folder in an xterm titled "Project".
+    void openInTerminal(const QByteArray& settings)
+    {
+        desktop.installCommand("x-terminal-emulator", R"(exec xterm -T Project -xrm '*allowTitleOps: false' "$@")");
+        app.seed("open-project.json", settings);
+        app.start();
+        open();
+        desktop.press("Return");
+    }
+
     bool comesToHold(const QString& name, const QString& text)
     {
         return eventually([&] { return contentsOf(desktop.home(name)) == text.toUtf8(); }, patience);
@@ -30,15 +40,10 @@ struct OpenProject : EndToEndTest {
 
 TEST_F(OpenProject, StartsTheAgentInATerminalThatOutlivesOrv)
 {
-    desktop.installCommand("x-terminal-emulator", R"(exec xterm -T Project -xrm '*allowTitleOps: false' "$@")");
     desktop.installCommand("claude", R"(echo "$* in $PWD with ${ORV_SERVICE_TOKEN:-no token}" > ~/agent; read -r _)");
     app.environment.insert("ORV_SERVICE_TOKEN", "secret");
-    app.seed("open-project.json",
-             R"({"command":"cd %path && x-terminal-emulator","copyResume":true,"autoRunAgent":true,"agentYolo":true})");
-    app.start();
-
-    open();
-    desktop.press("Return");
+    openInTerminal(
+        R"({"command":"cd %path && x-terminal-emulator","copyResume":true,"autoRunAgent":true,"agentYolo":true})");
     EXPECT_TRUE(app.sees("Opened it's é $(x) · resume command copied · claude starting"));
     EXPECT_TRUE(comesToHold("agent", "--dangerously-skip-permissions in " + folder + " with no token\n"));
     EXPECT_TRUE(desktop.clipboard().endsWith(" && claude --resume last"));
@@ -54,20 +59,14 @@ TEST_F(OpenProject, StartsTheAgentInATerminalThatOutlivesOrv)
 
 TEST_F(OpenProject, StartsAnAgentThatOnlyBashrcPutsOnThePath)
 {
-    desktop.installCommand("x-terminal-emulator", R"(exec xterm -T Project -xrm '*allowTitleOps: false' "$@")");
     writeFile(desktop.home("agents/claude"), "#!/bin/sh\necho \"$* in $PWD\" > ~/agent; read -r _\n");
     QFile::setPermissions(desktop.home("agents/claude"), QFile::ReadOwner | QFile::ExeOwner);
     writeFile(desktop.home(".bashrc"), "case $- in *i*) PATH=~/agents:$PATH;; esac");
     // As some installers leave one: it never reads .bashrc.
     writeFile(desktop.home(".bash_profile"), "PATH=" + desktop.environment.value("PATH").toUtf8());
     app.environment.insert("SHELL", "/bin/bash");
-    app.seed(
-        "open-project.json",
+    openInTerminal(
         R"({"command":"cd %path && x-terminal-emulator","copyResume":false,"autoRunAgent":true,"agentYolo":true})");
-    app.start();
-
-    open();
-    desktop.press("Return");
     EXPECT_TRUE(app.sees("Opened it's é $(x) · claude starting"));
     EXPECT_TRUE(comesToHold("agent", "--dangerously-skip-permissions in " + folder + '\n'));
 }
