@@ -29,17 +29,9 @@
 namespace orv {
 namespace {
 
-/// Keys pass through whichever input method runs, on X11 and on Wayland alike.
-std::unique_ptr<Keyboard> throughInputMethods(std::unique_ptr<Keyboard> keyboard,
-                                              const std::shared_ptr<SessionBus>& bus,
-                                              InputMethodGuard::Methods methods = {})
-{
-    methods.push_back(std::make_shared<Fcitx5InputMethod>(bus));
-    return std::make_unique<InputMethodGuard>(std::move(keyboard), std::move(methods));
-}
-
-/// IBus's engines were measured on X11 only.
-std::shared_ptr<InputMethodFramework> x11IBus()
+/// IBus's engine of the layout in force hands keys on. Orv's windows are X11 windows everywhere, and on Wayland
+/// Xwayland keeps the compositor's layout, which the desktop derives from the user's input source.
+std::shared_ptr<InputMethodFramework> ibusInputMethod()
 {
     return std::make_shared<IBusInputMethod>([]() -> std::optional<ibus::Layout> {
         const std::optional<x11::KeyboardLayout> layout = x11::layoutInForce(x11::Connection::ofQt());
@@ -49,12 +41,20 @@ std::shared_ptr<InputMethodFramework> x11IBus()
     });
 }
 
+/// Keys pass through whichever input method runs, on X11 and on Wayland alike.
+std::unique_ptr<Keyboard> throughInputMethods(std::unique_ptr<Keyboard> keyboard,
+                                              const std::shared_ptr<SessionBus>& bus)
+{
+    InputMethodGuard::Methods methods{ibusInputMethod(), std::make_shared<Fcitx5InputMethod>(bus)};
+    return std::make_unique<InputMethodGuard>(std::move(keyboard), std::move(methods));
+}
+
 void addX11Services(Desktop& desktop, const std::shared_ptr<SessionBus>& bus)
 {
     desktop.windows = std::make_unique<X11WindowSystem>();
     desktop.clipboard = std::make_unique<X11Clipboard>();
     desktop.shortcuts = std::make_unique<X11Shortcuts>();
-    desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus, {x11IBus()});
+    desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus);
     desktop.capture = std::make_unique<X11ScreenCapture>();
     desktop.permissions = std::make_unique<X11Permissions>();
 }
