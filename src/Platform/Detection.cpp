@@ -78,8 +78,11 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
     } else {
         const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
         keys = remote;
-        desktop.keyboard =
-            throughInputMethods(std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows), bus);
+        desktop.keyboard = throughInputMethods(
+            std::make_unique<PortalKeyboard>(
+                remote, bus, *desktop.clipboard, *windows,
+                [] { return ibus::findDaemon(QProcessEnvironment::systemEnvironment()).has_value(); }),
+            bus);
     }
 
     const auto screenshots = std::make_shared<Screenshots>(bus);

@@ -27,11 +27,13 @@ std::vector<KeyCodeStroke> kernelCodesOf(const std::vector<x11::LayoutKey>& keys
 } // namespace
 
 PortalKeyboard::PortalKeyboard(std::shared_ptr<RemoteDesktop> remote, std::shared_ptr<SessionBus> bus,
-                               Clipboard& clipboard, const XwaylandWindowSystem& windows)
+                               Clipboard& clipboard, const XwaylandWindowSystem& windows,
+                               std::function<bool()> keysMeetAnInputMethod)
     : m_remote(std::move(remote))
     , m_layouts(std::move(bus))
     , m_clipboard(clipboard)
     , m_windows(windows)
+    , m_keysMeetAnInputMethod(std::move(keysMeetAnInputMethod))
 {
 }
 
@@ -50,6 +52,9 @@ Task<Result<>> PortalKeyboard::type(QString text)
     if (!strokes)
         co_return strokes.error();
     const bool mayHoldModifiers = m_windows.timeToReleaseModifiers() > 0ms;
+    // GNOME Shell hands IBus each key and the application those that IBus declines, late, with the modifiers held by
+    // then: Shift+0 came as "0". Only a paste's Shift+Insert is held until the application has taken it.
+    const bool mayLoseModifiers = m_keysMeetAnInputMethod();
 
     const Turnstile::Turn turn = co_await m_requests.enter();
     const Result<> ready = co_await prepare();
@@ -64,14 +69,16 @@ Task<Result<>> PortalKeyboard::type(QString text)
     const std::optional<unsigned> group = co_await m_layouts.current();
     const auto lookUp = [strokes = *strokes, group] { return x11::plainKeysFor(strokes, group); };
     const std::optional<std::vector<x11::LayoutKey>> keys = co_await inBackground(lookUp);
-    if (keys && !mayHoldModifiers && strokes->size() <= longestTypedText)
+    if (keys && !mayHoldModifiers && !mayLoseModifiers && strokes->size() <= longestTypedText)
         co_return co_await m_remote->press(kernelCodesOf(*keys));
 
-    co_return co_await pasteText(
-        m_clipboard, text, replacesSelection,
-        [remote = m_remote](Keystrokes keys, Deferred<bool> taken, std::chrono::milliseconds limit) {
-            return keys.size() == 1 ? remote->pressHolding(keys.front(), taken, limit) : remote->press(std::move(keys));
-        });
+    // Named, not a temporary in the co_await: built by GCC 12, that let go of the portal once too often, which then
+    // ended while still in use (AddressSanitizer saw it freed at the end of the second paste).
+    const KeyPresser throughThePortal = [remote = m_remote](Keystrokes keys, Deferred<bool> taken,
+                                                            std::chrono::milliseconds limit) {
+        return keys.size() == 1 ? remote->pressHolding(keys.front(), taken, limit) : remote->press(std::move(keys));
+    };
+    co_return co_await pasteText(m_clipboard, text, replacesSelection, throughThePortal);
 }
 
 Task<Result<>> PortalKeyboard::press(Command command)
