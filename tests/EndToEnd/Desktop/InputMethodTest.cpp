@@ -134,6 +134,125 @@ const IBusUser ibusUsers[] = {
 INSTANTIATE_TEST_SUITE_P(IBus, TypingUnderIBus, testing::ValuesIn(ibusUsers),
                          [](const auto& test) { return test.param.name; });
 
+/// One that the keyboard types everywhere, and one that Orv types with keys of its own on sway and pastes through the
+/// portal.
+const QJsonArray typedAndPasted{
+    QJsonObject{{"id", "1c0e6a3e-5b49-4f0e-9a55-8f1b8f0c2d11"},
+                {"title", "Typed"},
+                {"command", R"(printf "%s\n" ni ~/a|b && x=$(y) # zy)"},
+                {"pressReturn", true}},
+    QJsonObject{{"id", "7d2f4c1a-0b8e-4e3d-a6c9-2e5f7b9d3a42"},
+                {"title", "Unicode"},
+                {"command", R"(printf "%s\n" Äé→中 Привет ~/a|b && x=$(y) # zy)"},
+                {"pressReturn", true}},
+};
+
+/// Opens Frequent CLIs with its hot key and runs its first command, then its second, and after each asks `arrived`
+/// whether the text so far did. The palette too takes its keys through IBus, where arrows and Return pass untouched
+/// while nothing is being composed.
+void runBothCommands(WaylandSession& session, const std::function<testing::AssertionResult(const QString&)>& arrived)
+{
+    QString expected;
+    for (const auto& [keys, command] : {std::pair("Return", 0), {"Down Return", 1}}) {
+        session.press("ctrl+alt+Return");
+        session.desktop().waitForWindow("Frequent CLIs");
+        session.press(keys);
+        if (command == 0)
+            session.allowKeyboard();
+        expected += typedAndPasted[command]["command"].toString() + '\n';
+        EXPECT_TRUE(arrived(expected));
+    }
+}
+
+void startWithHotKey(OrvApp& app, WaylandSession& session)
+{
+    app.isAccessible = false;
+    app.seed("FrequentCLIs/commands.json", QJsonDocument(typedAndPasted).toJson());
+    app.start();
+    session.bindHotKey("Return", "frequent-clis");
+    waitUntil("the hot key works", [&] {
+        session.press("ctrl+alt+Return");
+        return eventually([&] { return session.desktop().window("Frequent CLIs").has_value(); }, 8s);
+    });
+    waitUntil("Escape closes it", [&] {
+        session.press("Escape");
+        return eventually([&] { return !session.desktop().window("Frequent CLIs").has_value(); }, 2s);
+    });
+}
+
+struct GnomeUser {
+    const char* name;
+    const char* inputSources; ///< Pinyin first, so that it is on.
+};
+
+struct TypingUnderIBusOnGnome : testing::TestWithParam<GnomeUser> {};
+
+/// GNOME Shell runs IBus itself and gives it the engine of the input source in force; native windows take their keys
+/// through it by the compositor, and the keys of the desktop's portal with them.
+TEST_P(TypingUnderIBusOnGnome, TheExactTextArrivesAndTheInputSourceIsAsTheUserLeftIt)
+{
+    if (!qEnvironmentVariableIsSet("ORV_TEST_DESKTOPS") || !IBus::isInstalled())
+        GTEST_SKIP() << "GNOME Shell and IBus with Intelligent Pinyin are tested by scripts/test --desktops.";
+    const std::unique_ptr<WaylandSession> session = WaylandSession::startGnomeShellWithIBus(GetParam().inputSources);
+    VirtualDesktop& desktop = session->desktop();
+    IBus ibus(desktop, IBus::Start::ByDesktop);
+    session->openTerminal();
+    session->press("n i space");
+    ASSERT_TRUE(session->receives("你"));
+    const auto sourcesInUse = [&] {
+        return desktop.run({"gsettings", "get", "org.gnome.desktop.input-sources", "mru-sources"});
+    };
+    const QByteArray sources = sourcesInUse();
+
+    OrvApp app(desktop);
+    startWithHotKey(app, *session);
+    // The hot key reached the terminal until the shell had its binding.
+    const QString early = session->received();
+    runBothCommands(*session, [&](const QString& commands) { return session->receives(early + commands); });
+
+    EXPECT_TRUE(ibus.gives("libpinyin"));
+    EXPECT_EQ(sourcesInUse(), sources);
+    const QString typed = session->received();
+    session->press("n i space");
+    EXPECT_TRUE(session->receives(typed + "你"));
+}
+
+const GnomeUser gnomeUsers[] = {
+    {.name = "PinyinOn", .inputSources = "[('ibus', 'libpinyin'), ('xkb', 'us')]"},
+    // Pinyin then has the keys of the German layout, as the shell gives it the layout of the next source.
+    {.name = "PinyinOnOverGerman", .inputSources = "[('ibus', 'libpinyin'), ('xkb', 'de')]"},
+};
+
+INSTANTIATE_TEST_SUITE_P(IBus, TypingUnderIBusOnGnome, testing::ValuesIn(gnomeUsers),
+                         [](const auto& test) { return test.param.name; });
+
+/// On sway, IBus serves GTK's and Qt's windows through their modules, over its bus; the compositor hands it nothing.
+TEST(TypingUnderIBusOnSway, TheExactTextArrivesInAGtkEditorAndPinyinIsOnAgainAfterwards)
+{
+    if (!IBus::isInstalled() || !QFile::exists(IBus::gtkModule()))
+        GTEST_SKIP() << "IBus with Intelligent Pinyin and its GTK module are not installed.";
+    const std::unique_ptr<WaylandSession> session = WaylandSession::startSway();
+    VirtualDesktop& desktop = session->desktop();
+    IBus ibus(desktop);
+    ibus.switchTo("xkb:us::eng");
+    ibus.switchTo("libpinyin");
+    session->openEditor("");
+    session->press("n i space");
+    ASSERT_TRUE(session->editorHolds("你"));
+
+    OrvApp app(desktop);
+    startWithHotKey(app, *session);
+    QString typed;
+    runBothCommands(*session, [&](const QString& commands) {
+        typed = "你" + commands;
+        return session->editorHolds(typed.toUtf8());
+    });
+
+    EXPECT_TRUE(ibus.gives("libpinyin"));
+    session->press("n i space");
+    EXPECT_TRUE(session->editorHolds((typed + "你").toUtf8()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Fcitx5, TypingUnderAnInputMethod, testing::ValuesIn(engines),
                          [](const auto& test) { return test.param.name; });
 

@@ -13,9 +13,10 @@ constexpr auto remoteDesktop = "org.gnome.Mutter.RemoteDesktop";
 
 class GnomeSession : public WaylandSession {
 public:
-    GnomeSession()
+    /// `inputSources` are the user's, as GNOME's settings write them, where the shell is to run IBus for them.
+    explicit GnomeSession(const std::optional<QString>& inputSources = {})
     {
-        start("GNOME", startShell);
+        start("GNOME", [&](VirtualDesktop& desktop) { startShell(desktop, inputSources); });
         // Such as "GNOME Shell 48.7".
         m_version =
             QString::fromUtf8(desktop().run({"gnome-shell", "--version"})).section(' ', 2).section('.', 0, 0).toInt();
@@ -173,7 +174,7 @@ private:
         callInput("NotifyPointerMotionRelative", {1e4, 1e4});
     }
 
-    static void startShell(VirtualDesktop& desktop)
+    static void startShell(VirtualDesktop& desktop, const std::optional<QString>& inputSources)
     {
         const QString systemBus = desktop.environment.value("DBUS_SYSTEM_BUS_ADDRESS");
         Process& bus = desktop.start({"dbus-daemon", "--nofork", "--print-address", "--config-file",
@@ -185,10 +186,14 @@ private:
         // The shell starts IBus where it is installed, which then takes every key on its way to the focused window and
         // hands it on late: a modifier that was let go of in the meantime is missing from it, as from Orv's
         // Shift+Insert and Ctrl+Insert. The tests' desktop has no input method, as it had before IBus came onto this
-        // machine; this one stands in and ends at once.
-        const QString inputMethod = desktop.sandbox().path("bin/ibus-daemon");
-        writeFile(inputMethod, "#!/bin/sh\nexit 0\n");
-        QFile::setPermissions(inputMethod, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // machine, unless the test gives the user input sources; this one stands in and ends at once.
+        if (inputSources) {
+            desktop.run({"gsettings", "set", "org.gnome.desktop.input-sources", "sources", *inputSources});
+        } else {
+            const QString inputMethod = desktop.sandbox().path("bin/ibus-daemon");
+            writeFile(inputMethod, "#!/bin/sh\nexit 0\n");
+            QFile::setPermissions(inputMethod, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
         Process& shell =
             desktop.start({"gnome-shell", "--headless", "--wayland", "--wayland-display", "wayland-0",
                            "--virtual-monitor", QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
@@ -237,6 +242,11 @@ private:
 std::unique_ptr<WaylandSession> WaylandSession::startGnomeShell()
 {
     return std::make_unique<GnomeSession>();
+}
+
+std::unique_ptr<WaylandSession> WaylandSession::startGnomeShellWithIBus(const QString& inputSources)
+{
+    return std::make_unique<GnomeSession>(inputSources);
 }
 
 } // namespace orv

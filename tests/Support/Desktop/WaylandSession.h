@@ -21,6 +21,9 @@ public:
     static std::unique_ptr<WaylandSession> startSwayWithWaybar();
     static std::unique_ptr<WaylandSession> startKWin();
     static std::unique_ptr<WaylandSession> startGnomeShell();
+    /// With the user's input sources, as in "[('ibus', 'libpinyin'), ('xkb', 'us')]", the first of them on: the shell
+    /// then runs IBus, and gives it the engine of each source that it switches to.
+    static std::unique_ptr<WaylandSession> startGnomeShellWithIBus(const QString& inputSources);
 
     virtual ~WaylandSession() = default;
 
