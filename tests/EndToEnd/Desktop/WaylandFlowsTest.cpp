@@ -124,6 +124,8 @@ TEST_P(WaylandFlows, ACopiedImageIsUploaded)
 
 TEST_P(WaylandFlows, ARegionIsCaptured)
 {
+    if (const std::optional<QString> why = session->cannotTakeScreenshots())
+        GTEST_SKIP() << qPrintable(*why);
     session->reserveScreenshots();
     // Before any overlay or question of the desktop's dims the screen.
     const QColor shownTerminal = session->shownTerminalColour();
