@@ -155,7 +155,11 @@ void runBothCommands(WaylandSession& session, const std::function<testing::Asser
     QString expected;
     for (const auto& [keys, command] : {std::pair("Return", 0), {"Down Return", 1}}) {
         session.press("ctrl+alt+Return");
-        session.desktop().waitForWindow("Frequent CLIs");
+        // A key pressed before the palette has the keyboard goes elsewhere, as it did on a busy machine.
+        waitUntil("the palette has the keyboard", [&] {
+            const std::optional<XWindow> palette = session.desktop().window("Frequent CLIs");
+            return palette && palette->hasFocus;
+        });
         session.press(keys);
         if (command == 0)
             session.allowKeyboard();
