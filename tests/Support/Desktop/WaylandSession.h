@@ -49,6 +49,9 @@ public:
     [[nodiscard]] virtual bool asksForKeyboard() const { return false; }
     /// Agrees if the desktop's dialog is up, and says whether it was.
     virtual bool allowScreenshots() { return false; }
+    /// Waits until the compositor gives Xwayland, and so Orv's panel that has just shown, the keyboard: a desktop that
+    /// drops a key pressed while it moves the keyboard there says so here.
+    virtual void waitForKeyboardOnXwayland() {}
     /// The colour that the screen shows for `terminalColour`: a desktop that manages colours may render it otherwise.
     [[nodiscard]] virtual QColor shownTerminalColour() { return terminalColour; }
     /// The pictures that the desktop's screenshot portal has saved and that are still there.
