@@ -172,6 +172,7 @@ TEST_P(WaylandFlows, ASelectionIsReplaced)
     });
     waitForPanel(picker);
     session->press("Return");
+    session->waitForPaste(); // Saving takes keys too.
     EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
     EXPECT_EQ(server.awaitRequest("/v1/text").body, R"({"action":"improve","text":"teh cafe"})");
     EXPECT_TRUE(session->clipboardHolds("kept", text));
