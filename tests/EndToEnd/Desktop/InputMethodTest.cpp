@@ -160,6 +160,7 @@ void runBothCommands(WaylandSession& session, const std::function<testing::Asser
             const std::optional<XWindow> palette = session.desktop().window("Frequent CLIs");
             return palette && palette->hasFocus;
         });
+        session.waitForKeyboardOnXwayland();
         session.press(keys);
         if (command == 0)
             session.allowKeyboard();
