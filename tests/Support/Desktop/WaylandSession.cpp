@@ -181,7 +181,7 @@ testing::AssertionResult WaylandSession::editorHolds(const QByteArray& text)
         [&] { return QString("the editor holds \"%1\"").arg(QString(contentsOf(m_editedFile))); });
 }
 
-void WaylandSession::openTerminal()
+void WaylandSession::openTerminal(const QStringList& program)
 {
     const QString record = desktop().sandbox().path("terminal");
     // It paints once it has grown to its full size.
@@ -191,7 +191,8 @@ void WaylandSession::openTerminal()
                                .arg(terminalColour.red())
                                .arg(terminalColour.green())
                                .arg(terminalColour.blue());
-    startFocused(terminalCommand() + QStringList{"sh", "-c", script, record}, [&] { return QFile::exists(record); });
+    startFocused((program.isEmpty() ? terminalCommand() : program) + QStringList{"sh", "-c", script, record},
+                 [&] { return QFile::exists(record); });
 }
 
 QString WaylandSession::received()
