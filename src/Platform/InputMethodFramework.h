@@ -18,6 +18,10 @@ public:
         /// False while no window has taken the focus in it: which engine the keys meet is not known then. Some windows
         /// take it only at their first key.
         bool isFocused = true;
+        /// True where the window gets its keys only as the framework hands them on, through the compositor's protocol
+        /// for input methods, whatever the engine. KWin 5.27 then gave some keys that fcitx5 handed on the state of
+        /// the modifiers before or after them: `~/a|b` came as `` `/a\b ``, `hao` as `HAO`.
+        bool relaysKeys = false;
         bool operator==(const State&) const = default;
     };
 

@@ -46,6 +46,16 @@ Task<Result<>> PortalKeyboard::prepare()
 
 Task<Result<>> PortalKeyboard::type(QString text)
 {
+    return deliver(std::move(text), Keys::WherePossible);
+}
+
+Task<Result<>> PortalKeyboard::paste(QString text)
+{
+    return deliver(std::move(text), Keys::Never);
+}
+
+Task<Result<>> PortalKeyboard::deliver(QString text, Keys keys)
+{
     const Result<Keystrokes> strokes = keystrokesFor(text);
     if (!strokes)
         co_return strokes.error();
@@ -63,9 +73,11 @@ Task<Result<>> PortalKeyboard::type(QString text)
     // KDE's looks symbols up in its first layout, or before it has the keymap in its default one.
     const std::optional<unsigned> group = co_await m_layouts.current();
     const auto lookUp = [strokes = *strokes, group] { return x11::plainKeysFor(strokes, group); };
-    const std::optional<std::vector<x11::LayoutKey>> keys = co_await inBackground(lookUp);
-    if (keys && !mayHoldModifiers && strokes->size() <= longestTypedText)
-        co_return co_await m_remote->press(kernelCodesOf(*keys));
+    std::optional<std::vector<x11::LayoutKey>> layoutKeys;
+    if (keys == Keys::WherePossible)
+        layoutKeys = co_await inBackground(lookUp);
+    if (layoutKeys && !mayHoldModifiers && strokes->size() <= longestTypedText)
+        co_return co_await m_remote->press(kernelCodesOf(*layoutKeys));
 
     co_return co_await pasteText(
         m_clipboard, text, replacesSelection,
