@@ -79,11 +79,14 @@ Task<Result<>> PortalKeyboard::deliver(QString text, Keys keys)
     if (layoutKeys && !mayHoldModifiers && strokes->size() <= longestTypedText)
         co_return co_await m_remote->press(kernelCodesOf(*layoutKeys));
 
-    co_return co_await pasteText(
-        m_clipboard, text, replacesSelection,
-        [remote = m_remote](Keystrokes keys, Deferred<bool> taken, std::chrono::milliseconds limit) {
-            return keys.size() == 1 ? remote->pressHolding(keys.front(), taken, limit) : remote->press(std::move(keys));
-        });
+    // Made before the co_await and owning nothing: made in place in it, and holding the portal, the presser let go of
+    // the portal once too often at each paste (built by GCC 12), so that the second paste freed it while this keyboard
+    // still used it.
+    RemoteDesktop* remote = m_remote.get();
+    const KeyPresser presser = [remote](Keystrokes keys, Deferred<bool> taken, std::chrono::milliseconds limit) {
+        return keys.size() == 1 ? remote->pressHolding(keys.front(), taken, limit) : remote->press(std::move(keys));
+    };
+    co_return co_await pasteText(m_clipboard, text, replacesSelection, presser);
 }
 
 Task<Result<>> PortalKeyboard::press(Command command)

@@ -72,6 +72,12 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     desktop.waitForWindow("Frequent CLIs");
     session->press("o t Return");
     EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\n"));
+
+    // A second paste once freed what the keyboard typed with, and its Return never came.
+    session->press("ctrl+alt+Return");
+    desktop.waitForWindow("Frequent CLIs");
+    session->press("g Return");
+    EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\necho \"é→中😀\"\n"));
 }
 
 TEST_P(WaylandFlows, ACommandIsTypedExactlyUnderEachLayout)
