@@ -22,9 +22,8 @@ InputMethodGuard::~InputMethodGuard()
 
 Task<Result<>> InputMethodGuard::type(QString text)
 {
-    return guarded([this, text = std::move(text)] {
-        return m_keysAreRelayed ? m_keyboard->paste(text) : m_keyboard->type(text);
-    });
+    return guarded(
+        [this, text = std::move(text)] { return m_keysAreRelayed ? m_keyboard->paste(text) : m_keyboard->type(text); });
 }
 
 Task<Result<>> InputMethodGuard::press(Command command)

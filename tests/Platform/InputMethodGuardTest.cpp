@@ -114,9 +114,8 @@ TEST_F(Guard, AWindowThatGetsItsKeysOnlyFromTheInputMethodHasTheTextPasted)
         story = {.state = relayed};
         ASSERT_TRUE(await(guard.type("ni")));
         ASSERT_TRUE(await(guard.press(Keyboard::Command::Return)));
-        const QStringList expected = user.composes
-            ? QStringList{"step aside", "paste ni", "key", "restore pinyin"}
-            : QStringList{"paste ni", "key"};
+        const QStringList expected = user.composes ? QStringList{"step aside", "paste ni", "key", "restore pinyin"}
+                                                   : QStringList{"paste ni", "key"};
         EXPECT_TRUE(eventually([&] { return story.events.size() == expected.size(); }, 2s));
         EXPECT_EQ(story.events, expected);
     }

@@ -70,7 +70,8 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
 
     OrvApp app(desktop);
     app.isAccessible = false;
-    if (qEnvironmentVariableIsSet("EXPERIMENT_NO_STEP")) app.environment.insert("EXPERIMENT_NO_STEP", "1");
+    if (qEnvironmentVariableIsSet("EXPERIMENT_NO_STEP"))
+        app.environment.insert("EXPERIMENT_NO_STEP", "1");
     app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
     app.start();
     session->bindHotKey("Return", "frequent-clis");
@@ -172,7 +173,8 @@ std::vector<NativeWindow> nativeWindows()
 {
     if (!qEnvironmentVariableIsSet("ORV_TEST_DESKTOPS"))
         return {};
-    const QStringList gtkTerminal{"env", "GDK_BACKEND=wayland", "xfce4-terminal", "--disable-server", "--maximize", "-x"};
+    const QStringList gtkTerminal{"env", "GDK_BACKEND=wayland", "xfce4-terminal", "--disable-server", "--maximize",
+                                  "-x"};
     return {
         {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, ""},
         {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, ""},

@@ -217,7 +217,9 @@ std::vector<Compositor> compositors()
 {
     std::vector<Compositor> list{{"Sway", WaylandSession::startSway}};
     if (qEnvironmentVariableIsSet("ORV_TEST_DESKTOPS"))
-        list.insert(list.end(), {{"KWin", [] { return WaylandSession::startKWin(); }}, {"GnomeShell", WaylandSession::startGnomeShell}});
+        list.insert(
+            list.end(),
+            {{"KWin", [] { return WaylandSession::startKWin(); }}, {"GnomeShell", WaylandSession::startGnomeShell}});
     return list;
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, WaylandFlows, testing::ValuesIn(compositors()),

@@ -57,7 +57,8 @@ void InputMethod::chooseAsKWinsVirtualKeyboard(VirtualDesktop& desktop)
 {
     writeFile(desktop.home(".config/fcitx5/profile"), profile);
     writeFile(desktop.home(".config/fcitx5/config"), withoutExtras);
-    writeFile(desktop.home(".config/kwinrc"), "[Wayland]\nInputMethod[$e]=/usr/share/applications/org.fcitx.Fcitx5.desktop\n");
+    writeFile(desktop.home(".config/kwinrc"),
+              "[Wayland]\nInputMethod[$e]=/usr/share/applications/org.fcitx.Fcitx5.desktop\n");
 }
 
 InputMethod::InputMethod(VirtualDesktop& desktop, Use use)

@@ -24,8 +24,8 @@ public:
 
     explicit InputMethod(VirtualDesktop& desktop, Use use = Use::Everywhere);
 
-    /// Writes the settings of fcitx5 and KWin with which KWin, started afterwards, starts fcitx5 as its virtual keyboard,
-    /// as System Settings does when the user picks it. Then make the input method `Use::ByKWin`.
+    /// Writes the settings of fcitx5 and KWin with which KWin, started afterwards, starts fcitx5 as its virtual
+    /// keyboard, as System Settings does when the user picks it. Then make the input method `Use::ByKWin`.
     static void chooseAsKWinsVirtualKeyboard(VirtualDesktop& desktop);
 
     /// Whether fcitx5, its Pinyin engine and Qt's module for it are installed.
