@@ -284,6 +284,21 @@ TEST_F(GenerateImage, TakesPhotosFromTheFileChooserAndTheScreen)
     EXPECT_EQ(sentPhotos(), (QList<QSize>{{12, 34}, {200, 100}}));
 }
 
+TEST_F(GenerateImage, ItsHotKeyDuringASnipLeavesThePanelAndItsPromptAlone)
+{
+    app.start();
+    studio.compose();
+    desktop.press("Tab");
+    desktop.type("a red kite");
+    app.click("Snip Screen");
+    desktop.waitForWindow("Select a Region");
+    desktop.press("ctrl+alt+g Escape");
+
+    desktop.waitForWindow(title);
+    EXPECT_TRUE(app.seesValue("Describe what to change in the photo…", "a red kite"));
+    EXPECT_TRUE(app.sees("Snip Screen"));
+}
+
 TEST_F(GenerateImage, RefinesItsResultWithTheSamePrompt)
 {
     app.start();

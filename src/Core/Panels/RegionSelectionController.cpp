@@ -53,6 +53,12 @@ RegionSelectionController& RegionSelectionController::shared()
     return *controller;
 }
 
+bool RegionSelectionController::isSelectingOrJustEnded() const
+{
+    constexpr int lateHotKey = 250;
+    return m_isSelecting || (m_sinceEnd.isValid() && !m_sinceEnd.hasExpired(lateHotKey));
+}
+
 Task<Result<QByteArray>> RegionSelectionController::begin(QString label, QString icon)
 {
     if (m_isSelecting)
@@ -61,6 +67,7 @@ Task<Result<QByteArray>> RegionSelectionController::begin(QString label, QString
     m_isSelecting = true;
     const Result<Region> region = co_await select(label, icon);
     m_isSelecting = false;
+    m_sinceEnd.start();
 
     Result<QByteArray> png = Error::cancellation();
     if (region)

@@ -3,6 +3,7 @@
 #include "Platform/ScreenCapture.h"
 #include "Platform/WindowSystem.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <memory>
@@ -24,6 +25,10 @@ public:
     Task<Result<QByteArray>> begin(QString label, QString icon);
 
     [[nodiscard]] bool isSelecting() const { return m_isSelecting; }
+    /// True while a selection runs and for a moment after it ends. A hot key pressed during it comes on a connection of
+    /// its own, and so may be read after the Escape or the click that ended it: the tool whose panel the selection
+    /// serves leaves the panel alone meanwhile.
+    [[nodiscard]] bool isSelectingOrJustEnded() const;
 
     /// What an overlay showed while the user chose, in the desktop's logical pixels.
     struct Backdrop {
@@ -49,6 +54,7 @@ private:
     WindowSystem& m_windows;
     ScreenCapture& m_capture;
     bool m_isSelecting = false;
+    QElapsedTimer m_sinceEnd;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "Tools/GenerateImage/GenerateImagePanelController.h"
 
+#include "Core/Panels/RegionSelectionController.h"
 #include "Core/Panels/ToastController.h"
 #include "Core/Storage/AppPreferences.h"
 #include "Platform/Desktop.h"
@@ -65,6 +66,9 @@ QSize GenerateImagePanelController::cardSize() const
 
 void GenerateImagePanelController::toggle()
 {
+    // A snip steps aside without closing, and the hot key would close the panel with the user's prompt.
+    if (m_host.isOpen() && RegionSelectionController::shared().isSelectingOrJustEnded())
+        return;
     m_host.toggle([this] { m_model.startOver(); });
 }
 

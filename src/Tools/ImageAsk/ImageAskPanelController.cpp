@@ -20,9 +20,12 @@ ImageAskPanelController::ImageAskPanelController()
 
 void ImageAskPanelController::toggle()
 {
-    if (m_panel.isOpen())
-        m_panel.hide();
-    else if (!m_isCapturing && !RegionSelectionController::shared().isSelecting() && ScreenRecording::checkOrRequest())
+    RegionSelectionController& selection = RegionSelectionController::shared();
+    if (m_panel.isOpen()) {
+        // A hot key pressed during the selection may come after the panel that its end opened.
+        if (!selection.isSelectingOrJustEnded())
+            m_panel.hide();
+    } else if (!m_isCapturing && !selection.isSelecting() && ScreenRecording::checkOrRequest())
         captureAndShow();
 }
 

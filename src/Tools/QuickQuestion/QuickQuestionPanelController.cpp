@@ -23,8 +23,9 @@ QuickQuestionPanelController::QuickQuestionPanelController()
 void QuickQuestionPanelController::toggle()
 {
     // Closing would end the conversation that the user is fetching an image for.
-    if (!m_isFetchingImage)
-        m_panel.isOpen() ? m_panel.hide() : m_panel.show();
+    if (m_isFetchingImage || (m_panel.isOpen() && RegionSelectionController::shared().isSelectingOrJustEnded()))
+        return;
+    m_panel.isOpen() ? m_panel.hide() : m_panel.show();
 }
 
 View QuickQuestionPanelController::content()

@@ -40,10 +40,8 @@ void SubmissionPanelController::addCategoryKeys()
 
 void SubmissionPanelController::toggle()
 {
-    // The draft is out of sight during a snip, and must be there when the panel returns. A hot key pressed during the
-    // snip comes on a connection of its own, and so may be read after the Escape that ended it.
-    constexpr int lateHotKey = 250;
-    if (m_isCapturingSnip || (m_sinceSnip.isValid() && !m_sinceSnip.hasExpired(lateHotKey)))
+    // The draft is out of sight during a snip, and must be there when the panel returns.
+    if (m_isCapturingSnip || RegionSelectionController::shared().isSelectingOrJustEnded())
         return;
     if (m_host.isOpen()) {
         m_host.hide();
@@ -61,9 +59,7 @@ Task<> SubmissionPanelController::addSnip()
 
     const QScopedValueRollback capturing(m_isCapturingSnip, true);
     const PanelHost::Hold away = m_host.stepAside();
-    const Result<QByteArray> png = co_await selection.begin("Add Snip", "plus.viewfinder");
-    m_sinceSnip.start();
-    if (png) {
+    if (const Result<QByteArray> png = co_await selection.begin("Add Snip", "plus.viewfinder")) {
         const auto decode = [bytes = *png] { return thumbnailOf(decodedImage(bytes)); };
         const QImage thumbnail = co_await inBackground(decode);
         m_model.addSnip(*png, thumbnail);

@@ -4,8 +4,6 @@
 #include "Tools/Shared/Submission/SubmissionModel.h"
 #include "UI/KeyTable.h"
 
-#include <QElapsedTimer>
-
 namespace orv {
 
 /// The panel in which a submission is written. Every opening starts empty, and closing it abandons an upload.
@@ -23,7 +21,6 @@ private:
     KeyTable m_keys;
     PanelHost m_host;
     bool m_isCapturingSnip = false;
-    QElapsedTimer m_sinceSnip; ///< Since the last snip ended.
 };
 
 } // namespace orv
