@@ -19,6 +19,7 @@ std::vector<KeyCodeStroke> kernelCodesOf(const std::vector<x11::LayoutKey>& keys
 {
     const auto kernelCode = [](quint8 code) { return code == 0 ? 0 : code - firstXKeyCode; };
     std::vector<KeyCodeStroke> strokes;
+    strokes.reserve(keys.size());
     for (const x11::LayoutKey key : keys)
         strokes.push_back({kernelCode(key.code), kernelCode(key.modifier)});
     return strokes;
@@ -84,7 +85,8 @@ Task<Result<>> PortalKeyboard::deliver(QString text, Keys keys)
     // still used it.
     RemoteDesktop* remote = m_remote.get();
     const KeyPresser presser = [remote](Keystrokes keys, Deferred<bool> taken, std::chrono::milliseconds limit) {
-        return keys.size() == 1 ? remote->pressHolding(keys.front(), taken, limit) : remote->press(std::move(keys));
+        return keys.size() == 1 ? remote->pressHolding(keys.front(), std::move(taken), limit)
+                                : remote->press(std::move(keys));
     };
     co_return co_await pasteText(m_clipboard, text, replacesSelection, presser);
 }
