@@ -155,20 +155,23 @@ void WaylandSession::allowKeyboard()
         waitUntil("the desktop asks", [this] { return allowKeyboardIfAsked(); });
 }
 
-void WaylandSession::startFocused(const QStringList& command, const std::function<bool()>& isReady)
+Process& WaylandSession::startFocused(const QStringList& command, const std::function<bool()>& isReady)
 {
     // Its log of the protocol is the one way to learn, on any compositor, that it has the keyboard.
     Process& program = desktop().start(QStringList{"env", "WAYLAND_DEBUG=client"} + command);
     const QRegularExpression focus(R"(wl_keyboard.\d+\.enter)");
     waitUntil("it has the keyboard", [&] { return isReady() && program.errors().contains(focus); });
+    return program;
 }
 
 void WaylandSession::openEditor(const QByteArray& text)
 {
     m_editedFile = desktop().home("notes.txt");
     writeFile(m_editedFile, text);
-    startFocused({"GDK_BACKEND=wayland", "GSETTINGS_BACKEND=memory", "mousepad", "--disable-server", m_editedFile},
-                 [] { return true; });
+    m_editor =
+        &startFocused({"GDK_BACKEND=wayland", "GSETTINGS_BACKEND=memory", "mousepad", "--disable-server", m_editedFile},
+                      [] { return true; });
+    m_pastes = 0;
 }
 
 testing::AssertionResult WaylandSession::editorHolds(const QByteArray& text)
@@ -179,6 +182,33 @@ testing::AssertionResult WaylandSession::editorHolds(const QByteArray& text)
             return eventually([&] { return contentsOf(m_editedFile) == text; }, 1s);
         },
         [&] { return QString("the editor holds \"%1\"").arg(QString(contentsOf(m_editedFile))); });
+}
+
+void WaylandSession::waitForPaste()
+{
+    // In the editor's log of the protocol.
+    static const QRegularExpression fetch(R"(wl_data_offer.\d+\.receive\()");
+    static const QRegularExpression key(R"(wl_keyboard.\d+\.(?:key\(\d+, \d+, (\d+), (\d)\)|leave\())");
+    waitUntil("the editor has pasted", [this] {
+        const QString log = m_editor->errors();
+        qsizetype fetches = 0;
+        for (QRegularExpressionMatchIterator found = fetch.globalMatch(log); found.hasNext(); found.next())
+            ++fetches;
+        QSet<int> down;
+        for (QRegularExpressionMatchIterator found = key.globalMatch(log); found.hasNext();) {
+            const QRegularExpressionMatch change = found.next();
+            if (change.captured(1).isEmpty())
+                down.clear(); // The keyboard has left it.
+            else if (change.captured(2) == "1")
+                down.insert(change.captured(1).toInt());
+            else
+                down.remove(change.captured(1).toInt());
+        }
+        if (fetches <= m_pastes || !down.isEmpty())
+            return false;
+        m_pastes = fetches;
+        return true;
+    });
 }
 
 void WaylandSession::openTerminal(const QStringList& program)

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] virtual bool asksForKeyboard() const { return false; }
     /// Agrees if the desktop's dialog is up, and says whether it was.
     virtual bool allowScreenshots() { return false; }
+    /// Waits until the compositor gives Xwayland, and so Orv's panel that has just shown, the keyboard: a desktop that
+    /// drops a key pressed while it moves the keyboard there says so here.
+    virtual void waitForKeyboardOnXwayland() {}
     /// The colour that the screen shows for `terminalColour`: a desktop that manages colours may render it otherwise.
     [[nodiscard]] virtual QColor shownTerminalColour() { return terminalColour; }
     /// The pictures that the desktop's screenshot portal has saved and that are still there.
@@ -65,6 +68,11 @@ public:
     void openEditor(const QByteArray& text);
     /// Saves, and waits until the file is exactly `text`.
     [[nodiscard]] testing::AssertionResult editorHolds(const QByteArray& text);
+    /// Waits until the editor has fetched one paste more than before, and no key is down in it any longer. A paste's
+    /// Shift+Insert keeps Shift down until the text is fetched, and a key of the test's own must not come among those:
+    /// with the Ctrl of the Ctrl+S that saves, GTK took the Space and BackSpace before a paste for Ctrl+Space and
+    /// Ctrl+BackSpace, which deleted a word.
+    void waitForPaste();
 
     /// What has been typed into the terminal.
     [[nodiscard]] QString received();
@@ -92,10 +100,12 @@ protected:
 
 private:
     /// Starts a native program and waits until the compositor gives it the keyboard.
-    void startFocused(const QStringList& command, const std::function<bool()>& isReady);
+    Process& startFocused(const QStringList& command, const std::function<bool()>& isReady);
 
     std::optional<VirtualDesktop> m_desktop;
     QString m_editedFile;
+    Process* m_editor = nullptr;
+    qsizetype m_pastes = 0; ///< Those that the editor had fetched at the last `waitForPaste`.
 };
 
 } // namespace orv
