@@ -31,21 +31,23 @@ namespace {
 
 /// IBus's engine of the layout in force hands keys on. Orv's windows are X11 windows everywhere, and on Wayland
 /// Xwayland keeps the compositor's layout, which the desktop derives from the user's input source.
-std::shared_ptr<InputMethodFramework> ibusInputMethod()
+std::shared_ptr<InputMethodFramework> ibusInputMethod(IBusInputMethod::Keys keys)
 {
-    return std::make_shared<IBusInputMethod>([]() -> std::optional<ibus::Layout> {
-        const std::optional<x11::KeyboardLayout> layout = x11::layoutInForce(x11::Connection::ofQt());
-        if (!layout)
+    const auto layout = []() -> std::optional<ibus::Layout> {
+        const std::optional<x11::KeyboardLayout> inForce = x11::layoutInForce(x11::Connection::ofQt());
+        if (!inForce)
             return std::nullopt;
-        return ibus::Layout{.name = layout->name, .variant = layout->variant};
-    });
+        return ibus::Layout{.name = inForce->name, .variant = inForce->variant};
+    };
+    return std::make_shared<IBusInputMethod>(layout, keys);
 }
 
 /// Keys pass through whichever input method runs, on X11 and on Wayland alike.
 std::unique_ptr<Keyboard> throughInputMethods(std::unique_ptr<Keyboard> keyboard,
-                                              const std::shared_ptr<SessionBus>& bus)
+                                              const std::shared_ptr<SessionBus>& bus,
+                                              IBusInputMethod::Keys ibusKeys = IBusInputMethod::Keys::FromTheWindow)
 {
-    InputMethodGuard::Methods methods{ibusInputMethod(), std::make_shared<Fcitx5InputMethod>(bus)};
+    InputMethodGuard::Methods methods{ibusInputMethod(ibusKeys), std::make_shared<Fcitx5InputMethod>(bus)};
     return std::make_unique<InputMethodGuard>(std::move(keyboard), std::move(methods));
 }
 
@@ -78,11 +80,9 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
     } else {
         const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
         keys = remote;
-        desktop.keyboard = throughInputMethods(
-            std::make_unique<PortalKeyboard>(
-                remote, bus, *desktop.clipboard, *windows,
-                [] { return ibus::findDaemon(QProcessEnvironment::systemEnvironment()).has_value(); }),
-            bus);
+        desktop.keyboard =
+            throughInputMethods(std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows), bus,
+                                IBusInputMethod::Keys::FromTheDesktop);
     }
 
     const auto screenshots = std::make_shared<Screenshots>(bus);

@@ -19,6 +19,7 @@ std::vector<KeyCodeStroke> kernelCodesOf(const std::vector<x11::LayoutKey>& keys
 {
     const auto kernelCode = [](quint8 code) { return code == 0 ? 0 : code - firstXKeyCode; };
     std::vector<KeyCodeStroke> strokes;
+    strokes.reserve(keys.size());
     for (const x11::LayoutKey key : keys)
         strokes.push_back({kernelCode(key.code), kernelCode(key.modifier)});
     return strokes;
@@ -27,13 +28,11 @@ std::vector<KeyCodeStroke> kernelCodesOf(const std::vector<x11::LayoutKey>& keys
 } // namespace
 
 PortalKeyboard::PortalKeyboard(std::shared_ptr<RemoteDesktop> remote, std::shared_ptr<SessionBus> bus,
-                               Clipboard& clipboard, const XwaylandWindowSystem& windows,
-                               std::function<bool()> keysMeetAnInputMethod)
+                               Clipboard& clipboard, const XwaylandWindowSystem& windows)
     : m_remote(std::move(remote))
     , m_layouts(std::move(bus))
     , m_clipboard(clipboard)
     , m_windows(windows)
-    , m_keysMeetAnInputMethod(std::move(keysMeetAnInputMethod))
 {
 }
 
@@ -48,13 +47,20 @@ Task<Result<>> PortalKeyboard::prepare()
 
 Task<Result<>> PortalKeyboard::type(QString text)
 {
+    return deliver(std::move(text), Keys::WherePossible);
+}
+
+Task<Result<>> PortalKeyboard::paste(QString text)
+{
+    return deliver(std::move(text), Keys::Never);
+}
+
+Task<Result<>> PortalKeyboard::deliver(QString text, Keys keys)
+{
     const Result<Keystrokes> strokes = keystrokesFor(text);
     if (!strokes)
         co_return strokes.error();
     const bool mayHoldModifiers = m_windows.timeToReleaseModifiers() > 0ms;
-    // GNOME Shell hands IBus each key and the application those that IBus declines, late, with the modifiers held by
-    // then: Shift+0 came as "0". Only a paste's Shift+Insert is held until the application has taken it.
-    const bool mayLoseModifiers = m_keysMeetAnInputMethod();
 
     const Turnstile::Turn turn = co_await m_requests.enter();
     const Result<> ready = co_await prepare();
@@ -68,17 +74,21 @@ Task<Result<>> PortalKeyboard::type(QString text)
     // KDE's looks symbols up in its first layout, or before it has the keymap in its default one.
     const std::optional<unsigned> group = co_await m_layouts.current();
     const auto lookUp = [strokes = *strokes, group] { return x11::plainKeysFor(strokes, group); };
-    const std::optional<std::vector<x11::LayoutKey>> keys = co_await inBackground(lookUp);
-    if (keys && !mayHoldModifiers && !mayLoseModifiers && strokes->size() <= longestTypedText)
-        co_return co_await m_remote->press(kernelCodesOf(*keys));
+    std::optional<std::vector<x11::LayoutKey>> layoutKeys;
+    if (keys == Keys::WherePossible)
+        layoutKeys = co_await inBackground(lookUp);
+    if (layoutKeys && !mayHoldModifiers && strokes->size() <= longestTypedText)
+        co_return co_await m_remote->press(kernelCodesOf(*layoutKeys));
 
-    // Named, not a temporary in the co_await: built by GCC 12, that let go of the portal once too often, which then
-    // ended while still in use (AddressSanitizer saw it freed at the end of the second paste).
-    const KeyPresser throughThePortal = [remote = m_remote](Keystrokes keys, Deferred<bool> taken,
-                                                            std::chrono::milliseconds limit) {
-        return keys.size() == 1 ? remote->pressHolding(keys.front(), taken, limit) : remote->press(std::move(keys));
+    // Made before the co_await and owning nothing: made in place in it, and holding the portal, the presser let go of
+    // the portal once too often at each paste (built by GCC 12), so that the second paste freed it while this keyboard
+    // still used it.
+    RemoteDesktop* remote = m_remote.get();
+    const KeyPresser presser = [remote](Keystrokes keys, Deferred<bool> taken, std::chrono::milliseconds limit) {
+        return keys.size() == 1 ? remote->pressHolding(keys.front(), std::move(taken), limit)
+                                : remote->press(std::move(keys));
     };
-    co_return co_await pasteText(m_clipboard, text, replacesSelection, throughThePortal);
+    co_return co_await pasteText(m_clipboard, text, replacesSelection, presser);
 }
 
 Task<Result<>> PortalKeyboard::press(Command command)

@@ -12,22 +12,23 @@ namespace orv {
 /// place in the layout in force, as a portal may look symbols up in another.
 class PortalKeyboard : public Keyboard {
 public:
-    /// `keysMeetAnInputMethod` tells whether the desktop passes keys through an input method before the application:
-    /// every text is then pasted.
     PortalKeyboard(std::shared_ptr<RemoteDesktop> remote, std::shared_ptr<SessionBus> bus, Clipboard& clipboard,
-                   const XwaylandWindowSystem& windows, std::function<bool()> keysMeetAnInputMethod);
+                   const XwaylandWindowSystem& windows);
 
     Task<Result<>> type(QString text) override;
+    Task<Result<>> paste(QString text) override;
     Task<Result<>> press(Command command) override;
 
 private:
+    enum class Keys { WherePossible, Never };
+
+    Task<Result<>> deliver(QString text, Keys keys);
     Task<Result<>> prepare();
 
     std::shared_ptr<RemoteDesktop> m_remote;
     KeyboardLayouts m_layouts;
     Clipboard& m_clipboard;
     const XwaylandWindowSystem& m_windows;
-    std::function<bool()> m_keysMeetAnInputMethod;
     Turnstile m_requests;
     bool m_hasCopiedSelection = false; ///< The next text is then meant to replace it.
 };

@@ -70,6 +70,8 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
 
     OrvApp app(desktop);
     app.isAccessible = false;
+    if (qEnvironmentVariableIsSet("EXPERIMENT_NO_STEP"))
+        app.environment.insert("EXPERIMENT_NO_STEP", "1");
     app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
     app.start();
     session->bindHotKey("Return", "frequent-clis");
@@ -86,6 +88,103 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     EXPECT_TRUE(fcitx.gives("", "pinyin"));
     composeNi();
 }
+
+/// A native window on a large Wayland desktop, and how its keys reach fcitx5 there.
+struct NativeWindow {
+    const char* name;
+    std::unique_ptr<WaylandSession> (*start)();
+    InputMethod::Use use;
+    /// A terminal other than the desktop's usual one; none for that one.
+    QStringList terminal;
+    const char* program; ///< fcitx5's name for its input context; none where the compositor hands fcitx5 the keys.
+};
+
+struct TypingUnderAnInputMethodOnWayland : testing::TestWithParam<NativeWindow> {};
+
+/// The portal pastes a text with characters that are not ASCII and types the rest by key codes, which KWin and GNOME
+/// hand to fcitx5 as they do the user's: each comes out exact only while Pinyin steps aside.
+TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOnAgainAfterwards)
+{
+    if (!InputMethod::isInstalled())
+        GTEST_SKIP() << "fcitx5 with Pinyin is not installed.";
+    const NativeWindow& window = GetParam();
+    const QStringList commands{command, R"(printf "%s\n" ni hao ~/a|b && x=$(y) # zy)"};
+    QJsonArray entries;
+    for (const QString& text : commands)
+        entries.append(QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                   {"title", "Greeting"},
+                                   {"command", text},
+                                   {"pressReturn", true}});
+
+    const std::unique_ptr<WaylandSession> session = window.start();
+    VirtualDesktop& desktop = session->desktop();
+    InputMethod fcitx(desktop, window.use);
+    OrvApp app(desktop);
+    app.isAccessible = false;
+    app.seed("FrequentCLIs/commands.json", QJsonDocument(entries).toJson());
+    app.start();
+    // Before the terminal opens, so that presses made while a binding is not yet in force go nowhere.
+    session->bindHotKey("Return", "frequent-clis");
+    waitUntil("the hot key works", [&] {
+        session->press("ctrl+alt+Return");
+        return eventually([&] { return desktop.window("Frequent CLIs").has_value(); }, 8s);
+    });
+    waitUntil("Escape closes it", [&] {
+        session->press("Escape");
+        return eventually([&] { return !desktop.window("Frequent CLIs").has_value(); }, 2s);
+    });
+
+    session->openTerminal(window.terminal);
+    // The user's own keys go through fcitx5 too, which may lose those of a window that has just taken the focus: like
+    // the user, the test types again until Pinyin has made 你.
+    const auto composeNi = [&] {
+        const QString before = session->received();
+        waitUntil("Pinyin composes", [&] {
+            session->press("n i space");
+            return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
+        });
+    };
+    fcitx.switchTo(window.program, "pinyin");
+    composeNi();
+
+    for (qsizetype index = 0; index < commands.size(); ++index) {
+        SCOPED_TRACE(commands[index].toStdString());
+        const QString typedByTheUser = session->received();
+        session->press("ctrl+alt+Return");
+        desktop.waitForWindow("Frequent CLIs");
+        // Keys that come before fcitx5 has heard that the terminal lost the focus may still go to fcitx5.
+        fcitx.waitForRelease(window.program);
+        session->press(index == 0 ? "Return" : "Down Return");
+        if (index == 0)
+            session->allowKeyboard();
+        EXPECT_TRUE(session->receives(typedByTheUser + commands[index] + '\n'));
+        EXPECT_TRUE(fcitx.gives(window.program, "pinyin"));
+        composeNi();
+    }
+}
+
+std::unique_ptr<WaylandSession> kwinWithFcitx5()
+{
+    return WaylandSession::startKWin(InputMethod::chooseAsKWinsVirtualKeyboard);
+}
+
+/// The two large desktops are installed, and tested, only by `scripts/test --desktops`.
+std::vector<NativeWindow> nativeWindows()
+{
+    if (!qEnvironmentVariableIsSet("ORV_TEST_DESKTOPS"))
+        return {};
+    const QStringList gtkTerminal{"env", "GDK_BACKEND=wayland", "xfce4-terminal", "--disable-server", "--maximize",
+                                  "-x"};
+    return {
+        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, ""},
+        {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, ""},
+        // GNOME Shell hands the text input of native windows to IBus alone; GTK's module reaches fcitx5 over the bus.
+        {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::Use::PerWindow, gtkTerminal, "xfce4-terminal"},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Desktops, TypingUnderAnInputMethodOnWayland, testing::ValuesIn(nativeWindows()),
+                         [](const auto& test) { return test.param.name; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TypingUnderAnInputMethodOnWayland);
 
 struct IBusUser {
     const char* name;

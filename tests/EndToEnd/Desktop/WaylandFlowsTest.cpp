@@ -79,6 +79,12 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     waitForPanel("Frequent CLIs");
     session->press("o t Return");
     EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\n"));
+
+    // A second paste once freed what the keyboard typed with, and its Return never came.
+    session->press("ctrl+alt+Return");
+    desktop.waitForWindow("Frequent CLIs");
+    session->press("g Return");
+    EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\necho \"é→中😀\"\n"));
 }
 
 TEST_P(WaylandFlows, ACommandIsTypedExactlyUnderEachLayout)
@@ -221,7 +227,9 @@ std::vector<Compositor> compositors()
 {
     std::vector<Compositor> list{{"Sway", WaylandSession::startSway}};
     if (qEnvironmentVariableIsSet("ORV_TEST_DESKTOPS"))
-        list.insert(list.end(), {{"KWin", WaylandSession::startKWin}, {"GnomeShell", WaylandSession::startGnomeShell}});
+        list.insert(
+            list.end(),
+            {{"KWin", [] { return WaylandSession::startKWin(); }}, {"GnomeShell", WaylandSession::startGnomeShell}});
     return list;
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, WaylandFlows, testing::ValuesIn(compositors()),

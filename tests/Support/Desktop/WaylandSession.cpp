@@ -211,7 +211,7 @@ void WaylandSession::waitForPaste()
     });
 }
 
-void WaylandSession::openTerminal()
+void WaylandSession::openTerminal(const QStringList& program)
 {
     const QString record = desktop().sandbox().path("terminal");
     // It paints once it has grown to its full size.
@@ -221,7 +221,8 @@ void WaylandSession::openTerminal()
                                .arg(terminalColour.red())
                                .arg(terminalColour.green())
                                .arg(terminalColour.blue());
-    startFocused(terminalCommand() + QStringList{"sh", "-c", script, record}, [&] { return QFile::exists(record); });
+    startFocused((program.isEmpty() ? terminalCommand() : program) + QStringList{"sh", "-c", script, record},
+                 [&] { return QFile::exists(record); });
 }
 
 QString WaylandSession::received()

@@ -19,7 +19,8 @@ public:
     /// With waybar at the top instead, whose only module is the tray, on the right. A menu's row under the pointer
     /// turns `hoveredColour`.
     static std::unique_ptr<WaylandSession> startSwayWithWaybar();
-    static std::unique_ptr<WaylandSession> startKWin();
+    /// `prepare` does what the user has set up in the home before KWin starts, such as choosing a virtual keyboard.
+    static std::unique_ptr<WaylandSession> startKWin(const std::function<void(VirtualDesktop&)>& prepare = {});
     static std::unique_ptr<WaylandSession> startGnomeShell();
     /// With the user's input sources, as in "[('ibus', 'libpinyin'), ('xkb', 'us')]", the first of them on: the shell
     /// then runs IBus, and gives it the engine of each source that it switches to.
@@ -63,7 +64,8 @@ public:
     [[nodiscard]] virtual QStringList savedScreenshots();
 
     /// Starts a native terminal, which fills the screen with `terminalColour`, and waits until it has the keyboard.
-    void openTerminal();
+    /// `program` is what goes before the command that it is to run, where it is not the desktop's usual one.
+    void openTerminal(const QStringList& program = {});
     /// Starts a native text editor of another toolkit on a file, with the cursor at its start, and waits until it
     /// has the keyboard.
     void openEditor(const QByteArray& text);
