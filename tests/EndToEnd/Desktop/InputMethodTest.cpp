@@ -273,6 +273,12 @@ void startWithHotKey(OrvApp& app, WaylandSession& session)
     app.isAccessible = false;
     app.seed("FrequentCLIs/commands.json", QJsonDocument(typedAndPasted).toJson());
     app.start();
+    // Where the desktop can remember the consent for the keyboard, Orv asks for it at each start until it has it. The
+    // user closes that, as they may: left open above the terminal, it would take the focus back from each palette.
+    if (session.remembersKeyboardConsent()) {
+        waitUntil("Orv asks for the keyboard", [&] { return session.desktop().window("Welcome").has_value(); });
+        session.desktop().closeWindow("Welcome");
+    }
     session.bindHotKey("Return", "frequent-clis");
     waitUntil("the hot key works", [&] {
         session.press("ctrl+alt+Return");
