@@ -306,13 +306,8 @@ TEST_P(TypingUnderIBusOnGnome, TheExactTextArrivesAndTheInputSourceIsAsTheUserLe
     VirtualDesktop& desktop = session->desktop();
     IBus ibus(desktop, IBus::Start::ByDesktop);
     session->openTerminal();
-    // The shell gives IBus the terminal's focus a little after the terminal has the keyboard: a key before that reaches
-    // the terminal as it is, as an "n" did once in 12 runs. Like the user, the test types again until Pinyin composes.
-    waitUntil("Pinyin composes in the terminal", [&] {
-        const QString before = session->received();
-        session->press("n i space");
-        return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
-    });
+    session->press("n i space");
+    ASSERT_TRUE(session->receives("你"));
     const auto sourcesInUse = [&] {
         return desktop.run({"gsettings", "get", "org.gnome.desktop.input-sources", "mru-sources"});
     };
