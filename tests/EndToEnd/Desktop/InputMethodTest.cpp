@@ -97,6 +97,7 @@ struct NativeWindow {
     /// A terminal other than the desktop's usual one; none for that one.
     QStringList terminal;
     const char* program; ///< fcitx5's name for its input context; none where the compositor hands fcitx5 the keys.
+    const char* appId; ///< The name that fcitx5 5.1 gives that context where the compositor hands it the keys.
 };
 
 struct TypingUnderAnInputMethodOnWayland : testing::TestWithParam<NativeWindow> {};
@@ -123,6 +124,12 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
     app.isAccessible = false;
     app.seed("FrequentCLIs/commands.json", QJsonDocument(entries).toJson());
     app.start();
+    // Where the desktop can remember the consent for the keyboard, Orv asks for it at each start until it has it. The
+    // user closes that, as otherwise it would be the window that takes the focus when the panel has gone.
+    if (session->remembersKeyboardConsent()) {
+        waitUntil("Orv asks for the keyboard", [&] { return desktop.window("Welcome").has_value(); });
+        desktop.closeWindow("Welcome");
+    }
     // Before the terminal opens, so that presses made while a binding is not yet in force go nowhere.
     session->bindHotKey("Return", "frequent-clis");
     waitUntil("the hot key works", [&] {
@@ -144,7 +151,8 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
             return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
         });
     };
-    fcitx.switchTo(window.program, "pinyin");
+    const QString program = window.appId != nullptr && fcitx.namesByAppId() ? window.appId : window.program;
+    fcitx.switchTo(program, "pinyin");
     composeNi();
 
     for (qsizetype index = 0; index < commands.size(); ++index) {
@@ -153,12 +161,12 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
         session->press("ctrl+alt+Return");
         desktop.waitForWindow("Frequent CLIs");
         // Keys that come before fcitx5 has heard that the terminal lost the focus may still go to fcitx5.
-        fcitx.waitForRelease(window.program);
+        fcitx.waitForRelease(program);
         session->press(index == 0 ? "Return" : "Down Return");
         if (index == 0)
             session->allowKeyboard();
         EXPECT_TRUE(session->receives(typedByTheUser + commands[index] + '\n'));
-        EXPECT_TRUE(fcitx.gives(window.program, "pinyin"));
+        EXPECT_TRUE(fcitx.gives(program, "pinyin"));
         composeNi();
     }
 }
@@ -176,10 +184,11 @@ std::vector<NativeWindow> nativeWindows()
     const QStringList gtkTerminal{"env", "GDK_BACKEND=wayland", "xfce4-terminal", "--disable-server", "--maximize",
                                   "-x"};
     return {
-        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, ""},
-        {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, ""},
+        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, "", "org.kde.konsole"},
+        {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, "", "xfce4-terminal"},
         // GNOME Shell hands the text input of native windows to IBus alone; GTK's module reaches fcitx5 over the bus.
-        {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::Use::PerWindow, gtkTerminal, "xfce4-terminal"},
+        {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::Use::PerWindow, gtkTerminal, "xfce4-terminal",
+         nullptr},
     };
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, TypingUnderAnInputMethodOnWayland, testing::ValuesIn(nativeWindows()),

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QVersionNumber>
 
 namespace orv {
 namespace {
@@ -100,6 +101,12 @@ bool InputMethod::isInstalled()
 {
     return !QStandardPaths::findExecutable("fcitx5").isEmpty() && QFile::exists("/usr/share/fcitx5/addon/pinyin.conf")
         && QFile::exists(qtModule());
+}
+
+bool InputMethod::namesByAppId()
+{
+    return QVersionNumber::fromString(QString::fromUtf8(m_desktop.run({"fcitx5", "--version"})).trimmed())
+        >= QVersionNumber(5, 1);
 }
 
 void InputMethod::waitForInputContext(const XWindow& window)
