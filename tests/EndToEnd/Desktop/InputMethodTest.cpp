@@ -64,14 +64,12 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
             return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
         });
     };
-    fcitx.switchTo("", "pinyin");
+    fcitx.switchTo("foot", "pinyin");
     composeNi();
     const QString typedByTheUser = session->received();
 
     OrvApp app(desktop);
     app.isAccessible = false;
-    if (qEnvironmentVariableIsSet("EXPERIMENT_NO_STEP"))
-        app.environment.insert("EXPERIMENT_NO_STEP", "1");
     app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
     app.start();
     session->bindHotKey("Return", "frequent-clis");
@@ -81,11 +79,11 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     });
     desktop.waitForWindow("Frequent CLIs");
     // Keys that come before fcitx5 has heard that foot lost the focus still go to fcitx5, which drops them.
-    fcitx.waitForRelease("");
+    fcitx.waitForRelease("foot");
     session->press("g Return");
 
     EXPECT_TRUE(session->receives(typedByTheUser + command + '\n'));
-    EXPECT_TRUE(fcitx.gives("", "pinyin"));
+    EXPECT_TRUE(fcitx.gives("foot", "pinyin"));
     composeNi();
 }
 
@@ -96,8 +94,9 @@ struct NativeWindow {
     InputMethod::Use use;
     /// A terminal other than the desktop's usual one; none for that one.
     QStringList terminal;
-    const char* program; ///< fcitx5's name for its input context; none where the compositor hands fcitx5 the keys.
-    const char* appId; ///< The name that fcitx5 5.1 gives that context where the compositor hands it the keys.
+    /// fcitx5's name for its input context, which 5.0 leaves out where the compositor hands fcitx5 the keys, and 5.1
+    /// takes from the window's app id there.
+    const char* program;
 };
 
 struct TypingUnderAnInputMethodOnWayland : testing::TestWithParam<NativeWindow> {};
@@ -151,8 +150,7 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
             return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
         });
     };
-    const QString program = window.appId != nullptr && fcitx.namesByAppId() ? window.appId : window.program;
-    fcitx.switchTo(program, "pinyin");
+    fcitx.switchTo(window.program, "pinyin");
     composeNi();
 
     for (qsizetype index = 0; index < commands.size(); ++index) {
@@ -161,12 +159,12 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
         session->press("ctrl+alt+Return");
         desktop.waitForWindow("Frequent CLIs");
         // Keys that come before fcitx5 has heard that the terminal lost the focus may still go to fcitx5.
-        fcitx.waitForRelease(program);
+        fcitx.waitForRelease(window.program);
         session->press(index == 0 ? "Return" : "Down Return");
         if (index == 0)
             session->allowKeyboard();
         EXPECT_TRUE(session->receives(typedByTheUser + commands[index] + '\n'));
-        EXPECT_TRUE(fcitx.gives(program, "pinyin"));
+        EXPECT_TRUE(fcitx.gives(window.program, "pinyin"));
         composeNi();
     }
 }
@@ -184,11 +182,10 @@ std::vector<NativeWindow> nativeWindows()
     const QStringList gtkTerminal{"env", "GDK_BACKEND=wayland", "xfce4-terminal", "--disable-server", "--maximize",
                                   "-x"};
     return {
-        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, "", "org.kde.konsole"},
-        {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, "", "xfce4-terminal"},
+        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, "org.kde.konsole"},
+        {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, "xfce4-terminal"},
         // GNOME Shell hands the text input of native windows to IBus alone; GTK's module reaches fcitx5 over the bus.
-        {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::Use::PerWindow, gtkTerminal, "xfce4-terminal",
-         nullptr},
+        {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::Use::PerWindow, gtkTerminal, "xfce4-terminal"},
     };
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, TypingUnderAnInputMethodOnWayland, testing::ValuesIn(nativeWindows()),

@@ -28,9 +28,6 @@ public:
     /// keyboard, as System Settings does when the user picks it. Then make the input method `Use::ByKWin`.
     static void chooseAsKWinsVirtualKeyboard(VirtualDesktop& desktop);
 
-    /// Whether fcitx5 names the input context of a window that the compositor serves by the window's app id, as 5.1
-    /// does; 5.0 leaves it unnamed.
-    [[nodiscard]] bool namesByAppId();
     /// Whether fcitx5, its Pinyin engine and Qt's module for it are installed.
     [[nodiscard]] static bool isInstalled();
     /// Waits until fcitx5 serves the window: Qt's module asks it for an input context over the bus only once the window
@@ -59,11 +56,14 @@ public:
 private:
     [[nodiscard]] QString call(const QString& method, const QVariantList& arguments = {});
     [[nodiscard]] bool isFocused(const QString& program);
+    /// Whether fcitx5 names the context of a window that the compositor serves, by its app id, as 5.1 does.
+    [[nodiscard]] bool namesEveryContext();
     /// Orv's input contexts that fcitx5 knows and Orv can use, by their ids.
     [[nodiscard]] QStringList contexts() const;
 
     VirtualDesktop& m_desktop;
     QHash<quint32, QString> m_contextOfWindow;
+    std::optional<bool> m_namesEveryContext;
 };
 
 } // namespace orv
