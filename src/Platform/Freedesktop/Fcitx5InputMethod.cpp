@@ -2,9 +2,9 @@
 
 #include "Platform/Freedesktop/SessionPrograms.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace orv {
 namespace {
@@ -96,17 +96,22 @@ Task<Result<>> Fcitx5InputMethod::restore(State state)
 }
 
 /// Orv's own windows have input contexts too. Until the panel's has let go of the focus and the window behind it has
-/// taken it, the controller would act on another than the one that gets the keys.
+/// taken it, the controller would act on another than the one that gets the keys. A toolkit's module names a context
+/// by the program; fcitx5 5.1 names one that the compositor serves by the window's app id, which is Orv's desktop file
+/// name (measured on KWin 6.3: `local.orv.Orv` beside `org.kde.konsole`).
 Task<Result<std::optional<fcitx5::Context>>> Fcitx5InputMethod::waitForTheTarget()
 {
-    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QStringList self{QFileInfo(QCoreApplication::applicationFilePath()).fileName()};
+    // fcitx5 5.0 leaves the contexts that the compositor serves unnamed: such a one is never Orv's.
+    if (!QGuiApplication::desktopFileName().isEmpty())
+        self.append(QGuiApplication::desktopFileName());
     const QDeadlineTimer deadline(patienceWithFocus);
     while (true) {
         const Result<Variant> info = co_await call("DebugInfo");
         if (!info)
             co_return info.error();
         const std::optional<fcitx5::Context> focused = fcitx5::focusedContext(info->at(0).text());
-        if (focused && focused->program != self)
+        if (focused && !self.contains(focused->program))
             co_return focused;
         if (deadline.hasExpired()) {
             if (focused)

@@ -94,8 +94,9 @@ struct NativeWindow {
     InputMethod::Use use;
     /// A terminal other than the desktop's usual one; none for that one.
     QStringList terminal;
-    const char* program; ///< fcitx5's name for its input context, which 5.0 leaves out where the compositor hands
-                         ///< fcitx5 the keys.
+    /// fcitx5's name for its input context, which 5.0 leaves out where the compositor hands fcitx5 the keys, and 5.1
+    /// takes from the window's app id there.
+    const char* program;
 };
 
 struct TypingUnderAnInputMethodOnWayland : testing::TestWithParam<NativeWindow> {};
@@ -122,6 +123,12 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
     app.isAccessible = false;
     app.seed("FrequentCLIs/commands.json", QJsonDocument(entries).toJson());
     app.start();
+    // Where the desktop can remember the consent for the keyboard, Orv asks for it at each start until it has it. The
+    // user closes that, as otherwise it would be the window that takes the focus when the panel has gone.
+    if (session->remembersKeyboardConsent()) {
+        waitUntil("Orv asks for the keyboard", [&] { return desktop.window("Welcome").has_value(); });
+        desktop.closeWindow("Welcome");
+    }
     // Before the terminal opens, so that presses made while a binding is not yet in force go nowhere.
     session->bindHotKey("Return", "frequent-clis");
     waitUntil("the hot key works", [&] {
@@ -175,7 +182,7 @@ std::vector<NativeWindow> nativeWindows()
     const QStringList gtkTerminal{"env", "GDK_BACKEND=wayland", "xfce4-terminal", "--disable-server", "--maximize",
                                   "-x"};
     return {
-        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, "konsole"},
+        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, "org.kde.konsole"},
         {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, "xfce4-terminal"},
         // GNOME Shell hands the text input of native windows to IBus alone; GTK's module reaches fcitx5 over the bus.
         {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::Use::PerWindow, gtkTerminal, "xfce4-terminal"},

@@ -5,8 +5,9 @@
 namespace orv::fcitx5 {
 namespace {
 
-/// As fcitx5 5.0 describes its input contexts: KWin's and sway's native windows come through the compositor without
-/// a program's name, toolkits' over the bus, xterm through XIM; Orv's own panel is one of them.
+/// As fcitx5 describes its input contexts: KWin's and sway's native windows come through the compositor without a
+/// program's name in 5.0 and with their app id in 5.1, toolkits' over the bus, xterm through XIM; Orv's own panel is
+/// one of them.
 TEST(Fcitx5Rules, TheFocusedContextIsReadFromFcitx5sDescription)
 {
     const struct {
@@ -24,6 +25,13 @@ TEST(Fcitx5Rules, TheFocusedContextIsReadFromFcitx5sDescription)
          "  IC [be6d0737eb024031a27718dcd59e13e6] program:xfce4-terminal frontend:dbus cap:e001000012 focus:1\n"
          "  IC [4ab94bcd7caf4d74955f42a23283ceb2] program: frontend:ibus cap:52 focus:0\n",
          Context{.program = "xfce4-terminal", .frontend = "dbus"}},
+        {"Group [wayland:] has 3 InputContext(s)\n"
+         "  IC [d0358f19a3424514b30883cffe5b6b30] program:org.kde.konsole frontend:wayland cap:72 focus:0\n"
+         "  IC [88c18bc37bf44f56afac76eed23b3aba] program:local.orv.Orv frontend:wayland cap:72 focus:1\n"
+         "  IC [5bc2d37265c442868b5a267a0e9e7a99] program: frontend:wayland cap:72 focus:0\n"
+         "Group [x11::0] has 0 InputContext(s)\n"
+         "Input Context without group\n",
+         Context{.program = "local.orv.Orv", .frontend = "wayland"}},
         {"Group [x11::3] has 1 InputContext(s)\n"
          "  IC [7e0c] program:orv frontend:dbus cap:16000800072 focus:1\n",
          Context{.program = "orv", .frontend = "dbus"}},

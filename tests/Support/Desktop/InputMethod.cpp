@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QVersionNumber>
 
 namespace orv {
 namespace {
@@ -102,6 +103,15 @@ bool InputMethod::isInstalled()
         && QFile::exists(qtModule());
 }
 
+bool InputMethod::namesEveryContext()
+{
+    if (!m_namesEveryContext)
+        m_namesEveryContext =
+            QVersionNumber::fromString(QString::fromUtf8(m_desktop.run({"fcitx5", "--version"})).trimmed())
+            >= QVersionNumber(5, 1);
+    return *m_namesEveryContext;
+}
+
 void InputMethod::waitForInputContext(const XWindow& window)
 {
     if (m_contextOfWindow.contains(window.id))
@@ -169,8 +179,11 @@ QString InputMethod::call(const QString& method, const QVariantList& arguments)
 
 bool InputMethod::isFocused(const QString& program)
 {
-    // fcitx5 5.0 names no program for a window that the compositor's protocol serves, 5.1 does.
-    const QRegularExpression focused(QString(R"(program:(?:%1)? .*focus:1)").arg(QRegularExpression::escape(program)));
+    // fcitx5 5.0 names no program for a window that the compositor's protocol serves. 5.1 does, and keeps a context
+    // without a name beside, which a window may have for a moment as it takes the focus: that one is not the window's.
+    const QString name = QRegularExpression::escape(program);
+    const QRegularExpression focused(
+        QString(R"(program:%1 .*focus:1)").arg(namesEveryContext() ? name : "(?:" + name + ")?"));
     return call("DebugInfo").contains(focused);
 }
 

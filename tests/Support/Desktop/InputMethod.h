@@ -56,11 +56,14 @@ public:
 private:
     [[nodiscard]] QString call(const QString& method, const QVariantList& arguments = {});
     [[nodiscard]] bool isFocused(const QString& program);
+    /// Whether fcitx5 names the context of a window that the compositor serves, by its app id, as 5.1 does.
+    [[nodiscard]] bool namesEveryContext();
     /// Orv's input contexts that fcitx5 knows and Orv can use, by their ids.
     [[nodiscard]] QStringList contexts() const;
 
     VirtualDesktop& m_desktop;
     QHash<quint32, QString> m_contextOfWindow;
+    std::optional<bool> m_namesEveryContext;
 };
 
 } // namespace orv
