@@ -1,5 +1,7 @@
 #include "Support/Desktop/WaylandSession.h"
 
+#include "Base/BuildSettings.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QRegularExpression>
@@ -10,6 +12,12 @@ namespace orv {
 namespace {
 
 constexpr auto remoteDesktop = "org.gnome.Mutter.RemoteDesktop";
+constexpr auto shortcutsProvider = "/usr/libexec/gnome-control-center-global-shortcuts-provider";
+
+QString appID()
+{
+    return qEnvironmentVariable(BuildSettings::appID.name, BuildSettings::appID.builtIn);
+}
 
 class GnomeSession : public WaylandSession {
 public:
@@ -30,10 +38,24 @@ public:
         desktop().startService("org.gnome.SettingsDaemon.MediaKeys", {"/usr/libexec/gsd-media-keys"});
         desktop().startService("org.freedesktop.impl.portal.desktop.gnome", {"/usr/libexec/xdg-desktop-portal-gnome"});
         startPortals({"gnome", "gnome-shell"});
+
+        // GNOME 48's portal has GNOME Settings ask the user before it binds shortcuts, and knows the program by the
+        // desktop entry that the package installs.
+        if (QFile::exists(shortcutsProvider)) {
+            desktop().makeActivatable("org.gnome.Settings.GlobalShortcutsProvider", shortcutsProvider);
+            QByteArray entry =
+                contentsOf(QCoreApplication::applicationDirPath() + "/packaging/" + appID() + ".desktop");
+            entry.replace("\nExec=orv\n", "\nExec=" + QCoreApplication::applicationDirPath().toUtf8() + "/orv\n");
+            writeFile(desktop().home(".local/share/applications/" + appID() + ".desktop"), entry);
+        }
     }
 
     void bindHotKey(const QString& key, const QString& id) override
     {
+        if (dialogs().addShortcuts) {
+            agreeToShortcuts(id);
+            return;
+        }
         const QString schema = "org.gnome.settings-daemon.plugins.media-keys";
         const QString path = "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/orv/";
         const std::pair<QString, QString> values[] = {
@@ -72,6 +94,19 @@ public:
         return true;
     }
 
+    /// Agrees to the shortcuts that Orv asks for, if it has not been given that one yet.
+    void agreeToShortcuts(const QString& id)
+    {
+        const QString stored = "/org/gnome/settings-daemon/global-shortcuts/" + appID() + "/shortcuts";
+        waitUntil("Orv has bound it through the portal", [&] {
+            if (desktop().run({"dconf", "read", stored}).contains("('" + id.toUtf8() + ':'))
+                return true;
+            clickIfShown(QColor("#3584e4"), *dialogs().addShortcuts, *dialogs().addShortcuts,
+                         &GnomeSession::screenColourAt);
+            return false;
+        });
+    }
+
     bool allowScreenshots() override
     {
         return clickIfShown(dialogs().screenshotsBackground, QPoint(420, 300), dialogs().allowScreenshots);
@@ -91,13 +126,15 @@ private:
         /// Where the keyboard question is centred over the focused window, which the tests cannot see: its Share button
         /// is then found by its colour, and the switch lies this far from the point of it that `findShareButton` gives.
         std::optional<QPoint> switchFromShare;
+        /// The Add button of GNOME Settings' question whether to bind a program's shortcuts, where there is one.
+        std::optional<QPoint> addShortcuts;
     };
 
     [[nodiscard]] const Dialogs& dialogs() const
     {
         static const QMap<int, Dialogs> known{
             {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030"), {760, 497}}},
-            {48, {{}, {}, QColor("#97bfef"), QColor("#36363a"), {745, 482}, QPoint(-2, 135)}},
+            {48, {{}, {}, QColor("#97bfef"), QColor("#36363a"), {745, 482}, QPoint(-2, 135), QPoint(818, 45)}},
         };
         if (!known.contains(m_version))
             abandon(QString("The dialogs of GNOME Shell %1 are not known here.").arg(m_version));
