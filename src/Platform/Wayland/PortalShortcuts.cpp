@@ -127,7 +127,9 @@ Task<> PortalShortcuts::update()
     Result<Variant> results = co_await openSession(shortcuts);
     // GNOME 48 answers a binding that it made with any code at all, so its session is asked what it holds.
     if (!results && m_session && !bindsOnCreation()) {
-        Result<Variant> listed = co_await m_portal.request("ListShortcuts", {m_session->handle()}, {});
+        const QList<Variant> session{m_session->handle()};
+        const Portal::Options none;
+        Result<Variant> listed = co_await m_portal.request("ListShortcuts", session, none);
         if (listed && !(*listed)["shortcuts"].elements().isEmpty())
             results = std::move(listed);
     }
