@@ -11,7 +11,7 @@ void showToast()
 {
     ToastController::shared().show({.icon = "rectangle.dashed.badge.record",
                                     .title = "Screen Recording permission needed",
-                                    .detail = "Enable Orv in Settings → General → Permissions, then relaunch"},
+                                    .detail = "Enable Orv in Settings → General → Permissions"},
                                    8s);
 }
 

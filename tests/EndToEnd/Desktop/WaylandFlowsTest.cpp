@@ -140,6 +140,8 @@ TEST_P(WaylandFlows, ACopiedImageIsUploaded)
 
 TEST_P(WaylandFlows, ARegionIsCaptured)
 {
+    if (const std::optional<QString> why = session->cannotTakeScreenshots())
+        GTEST_SKIP() << qPrintable(*why);
     session->reserveScreenshots();
     // Before any overlay or question of the desktop's dims the screen.
     const QColor shownTerminal = session->shownTerminalColour();
@@ -159,7 +161,7 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
     QImage terminal(300, 200, QImage::Format_RGB32);
     terminal.fill(shownTerminal);
     const QImage captured = QImage::fromData(server.awaitRequest("/v1/images").part("file").data);
-    EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name());
+    EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name() + " for " + shownTerminal.name());
     EXPECT_TRUE(comesTrue(
         [this] { return session->savedScreenshots().isEmpty(); },
         [this] { return "the portal's pictures are still there: " + session->savedScreenshots().join(' '); }));

@@ -112,8 +112,20 @@ public:
         return clickIfShown(dialogs().screenshotsBackground, QPoint(420, 300), dialogs().allowScreenshots);
     }
 
-    /// GNOME 48 shows the terminal's #123456 as #0d3255, in its own screenshots as in the portal's.
-    QColor shownTerminalColour() override { return colourAt(QPoint(100, 700)); }
+    /// GNOME 48 shows the terminal's #123456 as #0d3255, in its own screenshots as in the portal's. The shell may not
+    /// have shown the terminal's first picture yet when the terminal has drawn it.
+    QColor shownTerminalColour() override
+    {
+        QColor shown;
+        waitUntil("the shell shows the terminal", [&] {
+            shown = colourAt(QPoint(100, 700));
+            constexpr int nearby = 8;
+            return std::abs(shown.red() - terminalColour.red()) <= nearby
+                && std::abs(shown.green() - terminalColour.green()) <= nearby
+                && std::abs(shown.blue() - terminalColour.blue()) <= nearby;
+        });
+        return shown;
+    }
 
 private:
     /// What is known of the shell's dialogs, which moved and changed colour between its versions.
@@ -191,7 +203,9 @@ private:
     {
         if ((this->*colourOf)(sample) != colour)
             return false;
-        // A click that comes while the dialog still opens is lost.
+        // A click that comes while the dialog still opens is lost, and on GNOME 48 so are the clicks after it.
+        QImage shown;
+        waitUntil("the dialog has opened", [&] { return std::exchange(shown, wholeScreen()) == shown; });
         waitUntil("the dialog takes the click", [&] {
             click(target);
             return eventually([&] { return (this->*colourOf)(sample) != colour; }, 2s);

@@ -1,6 +1,7 @@
 #include "Support/Desktop/WaylandSession.h"
 
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QStandardPaths>
 
 namespace orv {
@@ -76,6 +77,19 @@ public:
         });
         if (std::exchange(m_isCapsLocked, isCapsLocked) != isCapsLocked)
             press("Caps_Lock");
+    }
+
+    std::optional<QString> cannotTakeScreenshots() override
+    {
+        QDBusMessage ask =
+            QDBusMessage::createMethodCall("org.kde.KWin", "/Compositor", "org.freedesktop.DBus.Properties", "Get");
+        ask.setArguments({"org.kde.kwin.Compositing", "compositingType"});
+        const QDBusMessage reply = desktop().sessionBus().call(ask);
+        if (reply.arguments().value(0).value<QDBusVariant>().variant().toString() != "qpainter")
+            return std::nullopt;
+        return "KWin composites with QPainter, as it renders with OpenGL only on a DRM render node and this machine "
+               "has "
+               "none, and its screenshot effect needs OpenGL.";
     }
 
 private:

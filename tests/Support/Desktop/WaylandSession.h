@@ -38,6 +38,8 @@ public:
     virtual void useLayout(const QString& layout, bool isCapsLocked);
     /// Call it before anything takes a screenshot.
     virtual void reserveScreenshots() {}
+    /// Why the desktop can take no screenshots at all here, where it can take none.
+    [[nodiscard]] virtual std::optional<QString> cannotTakeScreenshots() { return std::nullopt; }
     /// On a desktop that asks, waits for its dialog and agrees.
     void allowKeyboard();
     /// Agrees if the desktop's dialog is up, and says whether it was.
