@@ -30,24 +30,26 @@
 namespace orv {
 namespace {
 
+/// IBus's engine of the layout in force hands keys on. Orv's windows are X11 windows everywhere, and on Wayland
+/// Xwayland keeps the compositor's layout, which the desktop derives from the user's input source.
+std::shared_ptr<InputMethodFramework> ibusInputMethod(IBusInputMethod::Keys keys)
+{
+    const auto layout = []() -> std::optional<ibus::Layout> {
+        const std::optional<x11::KeyboardLayout> inForce = x11::layoutInForce(x11::Connection::ofQt());
+        if (!inForce)
+            return std::nullopt;
+        return ibus::Layout{.name = inForce->name, .variant = inForce->variant};
+    };
+    return std::make_shared<IBusInputMethod>(layout, keys);
+}
+
 /// Keys pass through whichever input method runs, on X11 and on Wayland alike.
 std::unique_ptr<Keyboard> throughInputMethods(std::unique_ptr<Keyboard> keyboard,
                                               const std::shared_ptr<SessionBus>& bus,
-                                              InputMethodGuard::Methods methods = {})
+                                              IBusInputMethod::Keys ibusKeys = IBusInputMethod::Keys::FromTheWindow)
 {
-    methods.push_back(std::make_shared<Fcitx5InputMethod>(bus));
+    InputMethodGuard::Methods methods{ibusInputMethod(ibusKeys), std::make_shared<Fcitx5InputMethod>(bus)};
     return std::make_unique<InputMethodGuard>(std::move(keyboard), std::move(methods));
-}
-
-/// IBus's engines were measured on X11 only.
-std::shared_ptr<InputMethodFramework> x11IBus()
-{
-    return std::make_shared<IBusInputMethod>([]() -> std::optional<ibus::Layout> {
-        const std::optional<x11::KeyboardLayout> layout = x11::layoutInForce(x11::Connection::ofQt());
-        if (!layout)
-            return std::nullopt;
-        return ibus::Layout{.name = layout->name, .variant = layout->variant};
-    });
 }
 
 void addX11Services(Desktop& desktop, const std::shared_ptr<SessionBus>& bus)
@@ -55,7 +57,7 @@ void addX11Services(Desktop& desktop, const std::shared_ptr<SessionBus>& bus)
     desktop.windows = std::make_unique<X11WindowSystem>();
     desktop.clipboard = std::make_unique<X11Clipboard>();
     desktop.shortcuts = std::make_unique<X11Shortcuts>();
-    desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus, {x11IBus()});
+    desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus);
     desktop.capture = std::make_unique<X11ScreenCapture>();
     desktop.permissions = std::make_unique<X11Permissions>();
 }
@@ -80,7 +82,8 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
         const auto remote = std::make_shared<RemoteDesktop>(bus, *desktop.keyring);
         keys = remote;
         desktop.keyboard =
-            throughInputMethods(std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows), bus);
+            throughInputMethods(std::make_unique<PortalKeyboard>(remote, bus, *desktop.clipboard, *windows), bus,
+                                IBusInputMethod::Keys::FromTheDesktop);
     }
 
     const auto screenshots = std::make_shared<Screenshots>(bus);

@@ -18,6 +18,10 @@ public:
         /// False while no window has taken the focus in it: which engine the keys meet is not known then. Some windows
         /// take it only at their first key.
         bool isFocused = true;
+        /// True where the keys reach the window only as the framework, or the desktop on its behalf, hands them on,
+        /// whatever the engine. KWin 5.27 then gave some keys that fcitx5 handed on the state of the modifiers before
+        /// or after them: `~/a|b` came as `` `/a\b ``, `hao` as `HAO`. Such text is pasted.
+        bool relaysKeys = false;
         bool operator==(const State&) const = default;
     };
 

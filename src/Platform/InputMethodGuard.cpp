@@ -22,7 +22,8 @@ InputMethodGuard::~InputMethodGuard()
 
 Task<Result<>> InputMethodGuard::type(QString text)
 {
-    return guarded([this, text = std::move(text)] { return m_keyboard->type(text); });
+    return guarded(
+        [this, text = std::move(text)] { return m_keysAreRelayed ? m_keyboard->paste(text) : m_keyboard->type(text); });
 }
 
 Task<Result<>> InputMethodGuard::press(Command command)
@@ -50,6 +51,7 @@ Task<Result<>> InputMethodGuard::guarded(std::function<Task<Result<>>()> request
 /// Only what composes is touched, and each engine is switched only once it is known how the user left it.
 Task<Result<>> InputMethodGuard::stepAside()
 {
+    m_keysAreRelayed = false;
     for (const std::shared_ptr<InputMethodFramework>& method : m_methods) {
         Result<std::optional<InputMethodFramework::State>> before = co_await method->state();
         if (before && *before && !(*before)->isFocused) {
@@ -61,7 +63,10 @@ Task<Result<>> InputMethodGuard::stepAside()
         if (!before)
             co_return Error{"The input method does not answer: " + before.error().message};
         // A window that has not taken the focus even at a key does not take keys through this framework.
-        if (!*before || !(*before)->composes || !(*before)->isFocused)
+        if (!*before || !(*before)->isFocused)
+            continue;
+        m_keysAreRelayed = m_keysAreRelayed || (*before)->relaysKeys;
+        if (!(*before)->composes)
             continue;
         const bool isNew = std::ranges::none_of(m_setAside, [&](const auto& entry) { return entry.first == method; });
         if (isNew)

@@ -13,7 +13,7 @@ namespace orv {
 
 /// Types through another keyboard while every input method that would compose the keys into other text steps aside,
 /// and gives each back the engine that it had once the keys have had time to arrive. Where one cannot be made to step
-/// aside, nothing is typed.
+/// aside, nothing is typed. Where one hands the keys on to the window itself, the text is pasted.
 class InputMethodGuard : public Keyboard {
 public:
     using Methods = std::vector<std::shared_ptr<InputMethodFramework>>;
@@ -38,6 +38,7 @@ private:
     Methods m_methods;
     std::chrono::milliseconds m_linger;
     SetAside m_setAside; ///< With the state in which the user left each.
+    bool m_keysAreRelayed = false; ///< By a framework that serves the focused window, as the last step aside found.
     Turnstile m_requests;
     QTimer m_restore;
 };

@@ -22,6 +22,9 @@ public:
 
     /// Types `text` exactly, or fails. It stops, and fails, when the focus moves to another window.
     virtual Task<Result<>> type(QString text) = 0;
+    /// Like `type`, from the clipboard where this keyboard can paste, so that no character depends on a modifier
+    /// pressed beside its key; a keyboard that cannot paste types it.
+    virtual Task<Result<>> paste(QString text) { return type(std::move(text)); }
     virtual Task<Result<>> press(Command command) = 0;
 };
 

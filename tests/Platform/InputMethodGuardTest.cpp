@@ -58,6 +58,11 @@ struct StoryKeyboard : Keyboard {
         story.events.append(story.state && story.state->composes ? "garbled" : "type " + text);
         co_return Done{};
     }
+    Task<Result<>> paste(QString text) override
+    {
+        story.events.append("paste " + text);
+        co_return Done{};
+    }
     Task<Result<>> press(Command command) override
     {
         story.events.append(command == Command::Control ? "key Control" : "key");
@@ -97,6 +102,27 @@ TEST_F(Guard, AWindowThatTakesTheFocusOnlyAtAKeyGetsAHarmlessOneFirst)
     ASSERT_TRUE(await(guard.type("ni")));
     EXPECT_TRUE(eventually([&] { return story.events.size() == 4; }, 2s));
     EXPECT_EQ(story.events, (QStringList{"key Control", "step aside", "type ni", "restore pinyin"}));
+}
+
+/// Under KWin's protocol for input methods, fcitx5 hands the window each key, and KWin gave some of them the modifiers
+/// that were down before or after them. The text goes by the clipboard then, whatever the engine; Return stays a key.
+TEST_F(Guard, AWindowThatGetsItsKeysOnlyFromTheInputMethodHasTheTextPasted)
+{
+    for (const State& user : {pinyin, layout}) {
+        State relayed = user;
+        relayed.relaysKeys = true;
+        story = {.state = relayed};
+        ASSERT_TRUE(await(guard.type("ni")));
+        ASSERT_TRUE(await(guard.press(Keyboard::Command::Return)));
+        const QStringList expected = user.composes ? QStringList{"step aside", "paste ni", "key", "restore pinyin"}
+                                                   : QStringList{"paste ni", "key"};
+        EXPECT_TRUE(eventually([&] { return story.events.size() == expected.size(); }, 2s));
+        EXPECT_EQ(story.events, expected);
+    }
+    // Where the next window does not get its keys so, they are typed again.
+    story = {.state = pinyin};
+    ASSERT_TRUE(await(guard.type("ni")));
+    EXPECT_EQ(story.events.value(1), "type ni");
 }
 
 TEST_F(Guard, NothingIsTypedWhereTheEngineCannotBeMadeToStepAside)

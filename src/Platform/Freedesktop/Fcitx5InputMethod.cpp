@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace orv {
 namespace {
@@ -17,12 +16,6 @@ const BusObject busDaemon{"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.
 /// first key that reached it, within 10 ms.
 constexpr auto patienceWithFocus = 300ms;
 constexpr auto callLimit = 2s;
-
-/// Keyboard layouts are engines too, and the only ones that hand keys on unchanged.
-bool composes(const QString& engine)
-{
-    return !engine.startsWith("keyboard-");
-}
 
 } // namespace
 
@@ -57,10 +50,10 @@ Task<Result<std::optional<InputMethodFramework::State>>> Fcitx5InputMethod::stat
         co_return running.error();
     if (!*running)
         co_return std::optional<State>();
-    const Result<bool> targetUsesIt = co_await waitForTheTarget();
-    if (!targetUsesIt)
-        co_return targetUsesIt.error();
-    if (!*targetUsesIt)
+    const Result<std::optional<fcitx5::Context>> target = co_await waitForTheTarget();
+    if (!target)
+        co_return target.error();
+    if (!*target)
         co_return std::optional<State>(State{.composes = true, .isFocused = false});
 
     // 0: no window has an input context, so no key passes through fcitx5.
@@ -73,12 +66,13 @@ Task<Result<std::optional<InputMethodFramework::State>>> Fcitx5InputMethod::stat
     if (!engine)
         co_return engine.error();
     const QString name = engine->at(0).text();
-    co_return std::optional<State>(State{.engine = name, .composes = composes(name)});
+    co_return std::optional<State>(
+        State{.engine = name, .composes = fcitx5::composes(name), .relaysKeys = (*target)->frontend == "wayland"});
 }
 
 Task<Result<>> Fcitx5InputMethod::stepAside()
 {
-    const Result<bool> ready = co_await waitForTheTarget();
+    const Result<std::optional<fcitx5::Context>> ready = co_await waitForTheTarget();
     if (!ready)
         co_return ready.error();
     const Result<Variant> reply = co_await call("Deactivate");
@@ -87,7 +81,7 @@ Task<Result<>> Fcitx5InputMethod::stepAside()
 
 Task<Result<>> Fcitx5InputMethod::restore(State state)
 {
-    const Result<bool> ready = co_await waitForTheTarget();
+    const Result<std::optional<fcitx5::Context>> ready = co_await waitForTheTarget();
     if (!ready)
         co_return ready.error();
     const Result<Variant> reply = co_await call("SetCurrentIM", Variant::of("(%s,)", state.engine));
@@ -103,7 +97,7 @@ Task<Result<>> Fcitx5InputMethod::restore(State state)
 
 /// Orv's own windows have input contexts too. Until the panel's has let go of the focus and the window behind it has
 /// taken it, the controller would act on another than the one that gets the keys.
-Task<Result<bool>> Fcitx5InputMethod::waitForTheTarget()
+Task<Result<std::optional<fcitx5::Context>>> Fcitx5InputMethod::waitForTheTarget()
 {
     const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const QDeadlineTimer deadline(patienceWithFocus);
@@ -111,24 +105,16 @@ Task<Result<bool>> Fcitx5InputMethod::waitForTheTarget()
         const Result<Variant> info = co_await call("DebugInfo");
         if (!info)
             co_return info.error();
-        const std::optional<QString> focused = focusedProgram(info->at(0).text());
-        if (focused && focused != self)
-            co_return true;
+        const std::optional<fcitx5::Context> focused = fcitx5::focusedContext(info->at(0).text());
+        if (focused && focused->program != self)
+            co_return focused;
         if (deadline.hasExpired()) {
             if (focused)
                 co_return Error{"fcitx5 still gives the keys to Orv's own window."};
-            co_return false; // The focused window does not use fcitx5.
+            co_return std::optional<fcitx5::Context>(); // The focused window does not use fcitx5.
         }
         co_await delay(10ms);
     }
-}
-
-std::optional<QString> Fcitx5InputMethod::focusedProgram(const QString& debugInfo)
-{
-    static const QRegularExpression context(R"(^\s*IC \[\w+\] program:(\S*) .*focus:1\s*$)",
-                                            QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = context.match(debugInfo);
-    return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Freedesktop/Fcitx5Rules.h"
 #include "Platform/Freedesktop/SessionBus.h"
 #include "Platform/InputMethodFramework.h"
 
@@ -15,14 +16,12 @@ public:
     Task<Result<>> stepAside() override;
     Task<Result<>> restore(State state) override;
 
-    /// The program whose input context has the focus, by fcitx5's description of them all; none when none has it.
-    [[nodiscard]] static std::optional<QString> focusedProgram(const QString& debugInfo);
-
 private:
     Task<Result<Variant>> call(QByteArray method, Variant arguments = {});
     Task<Result<bool>> isRunning();
-    /// Whether a window other than Orv's has the focus in fcitx5, and so gets the keys through it.
-    Task<Result<bool>> waitForTheTarget();
+    /// The context of the window other than Orv's that has the focus in fcitx5, and so gets the keys through it; none
+    /// where no such window has it.
+    Task<Result<std::optional<fcitx5::Context>>> waitForTheTarget();
 
     std::shared_ptr<SessionBus> m_bus;
 };

@@ -12,8 +12,10 @@ enum EngineField : size_t { name = 2, layout = 9, layoutVariant = 14 };
 
 } // namespace
 
-IBusInputMethod::IBusInputMethod(std::function<std::optional<ibus::Layout>()> layout, QProcessEnvironment environment)
+IBusInputMethod::IBusInputMethod(std::function<std::optional<ibus::Layout>()> layout, Keys keys,
+                                 QProcessEnvironment environment)
     : m_layout(std::move(layout))
+    , m_keys(keys)
     , m_environment(std::move(environment))
 {
 }
@@ -62,7 +64,9 @@ Task<Result<std::optional<InputMethodFramework::State>>> IBusInputMethod::state(
     const Result<QString> engine = co_await globalEngine();
     if (!engine)
         co_return engine.error();
-    co_return std::optional<State>(State{.engine = *engine, .composes = !engine->isEmpty() && ibus::composes(*engine)});
+    co_return std::optional<State>(State{.engine = *engine,
+                                         .composes = !engine->isEmpty() && ibus::composes(*engine),
+                                         .relaysKeys = m_keys == Keys::FromTheDesktop});
 }
 
 Task<Result<>> IBusInputMethod::stepAside()

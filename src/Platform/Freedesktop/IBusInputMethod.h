@@ -11,8 +11,16 @@ namespace orv {
 /// force, because IBus's panel gives the keyboard the layout of each engine that it is switched to.
 class IBusInputMethod : public InputMethodFramework {
 public:
+    /// Who hands IBus the keys that Orv presses.
+    enum class Keys {
+        FromTheWindow, ///< The window's toolkit, which keeps each key's modifiers.
+        /// The desktop's shell, as GNOME Shell does: it hands the application the keys that IBus declines, late, with
+        /// the modifiers held by then, so that Shift+0 came as "0". Every text is pasted, whatever the engine.
+        FromTheDesktop,
+    };
+
     /// `layout` tells the layout in force, none where it cannot be read.
-    IBusInputMethod(std::function<std::optional<ibus::Layout>()> layout,
+    IBusInputMethod(std::function<std::optional<ibus::Layout>()> layout, Keys keys,
                     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
 
     Task<Result<std::optional<State>>> state() override;
@@ -27,6 +35,7 @@ private:
     Task<Result<>> switchTo(QString engine);
 
     std::function<std::optional<ibus::Layout>()> m_layout;
+    Keys m_keys;
     QProcessEnvironment m_environment;
     QByteArray m_address;
     std::shared_ptr<SessionBus> m_bus;

@@ -19,6 +19,7 @@ std::vector<KeyCodeStroke> kernelCodesOf(const std::vector<x11::LayoutKey>& keys
 {
     const auto kernelCode = [](quint8 code) { return code == 0 ? 0 : code - firstXKeyCode; };
     std::vector<KeyCodeStroke> strokes;
+    strokes.reserve(keys.size());
     for (const x11::LayoutKey key : keys)
         strokes.push_back({kernelCode(key.code), kernelCode(key.modifier)});
     return strokes;
@@ -46,6 +47,16 @@ Task<Result<>> PortalKeyboard::prepare()
 
 Task<Result<>> PortalKeyboard::type(QString text)
 {
+    return deliver(std::move(text), Keys::WherePossible);
+}
+
+Task<Result<>> PortalKeyboard::paste(QString text)
+{
+    return deliver(std::move(text), Keys::Never);
+}
+
+Task<Result<>> PortalKeyboard::deliver(QString text, Keys keys)
+{
     const Result<Keystrokes> strokes = keystrokesFor(text);
     if (!strokes)
         co_return strokes.error();
@@ -63,15 +74,21 @@ Task<Result<>> PortalKeyboard::type(QString text)
     // KDE's looks symbols up in its first layout, or before it has the keymap in its default one.
     const std::optional<unsigned> group = co_await m_layouts.current();
     const auto lookUp = [strokes = *strokes, group] { return x11::plainKeysFor(strokes, group); };
-    const std::optional<std::vector<x11::LayoutKey>> keys = co_await inBackground(lookUp);
-    if (keys && !mayHoldModifiers && strokes->size() <= longestTypedText)
-        co_return co_await m_remote->press(kernelCodesOf(*keys));
+    std::optional<std::vector<x11::LayoutKey>> layoutKeys;
+    if (keys == Keys::WherePossible)
+        layoutKeys = co_await inBackground(lookUp);
+    if (layoutKeys && !mayHoldModifiers && strokes->size() <= longestTypedText)
+        co_return co_await m_remote->press(kernelCodesOf(*layoutKeys));
 
-    co_return co_await pasteText(
-        m_clipboard, text, replacesSelection,
-        [remote = m_remote](Keystrokes keys, Deferred<bool> taken, std::chrono::milliseconds limit) {
-            return keys.size() == 1 ? remote->pressHolding(keys.front(), taken, limit) : remote->press(std::move(keys));
-        });
+    // Made before the co_await and owning nothing: made in place in it, and holding the portal, the presser let go of
+    // the portal once too often at each paste (built by GCC 12), so that the second paste freed it while this keyboard
+    // still used it.
+    RemoteDesktop* remote = m_remote.get();
+    const KeyPresser presser = [remote](Keystrokes keys, Deferred<bool> taken, std::chrono::milliseconds limit) {
+        return keys.size() == 1 ? remote->pressHolding(keys.front(), std::move(taken), limit)
+                                : remote->press(std::move(keys));
+    };
+    co_return co_await pasteText(m_clipboard, text, replacesSelection, presser);
 }
 
 Task<Result<>> PortalKeyboard::press(Command command)

@@ -16,9 +16,13 @@ public:
                    const XwaylandWindowSystem& windows);
 
     Task<Result<>> type(QString text) override;
+    Task<Result<>> paste(QString text) override;
     Task<Result<>> press(Command command) override;
 
 private:
+    enum class Keys { WherePossible, Never };
+
+    Task<Result<>> deliver(QString text, Keys keys);
     Task<Result<>> prepare();
 
     std::shared_ptr<RemoteDesktop> m_remote;

@@ -70,6 +70,8 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
 
     OrvApp app(desktop);
     app.isAccessible = false;
+    if (qEnvironmentVariableIsSet("EXPERIMENT_NO_STEP"))
+        app.environment.insert("EXPERIMENT_NO_STEP", "1");
     app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
     app.start();
     session->bindHotKey("Return", "frequent-clis");
@@ -86,6 +88,103 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     EXPECT_TRUE(fcitx.gives("", "pinyin"));
     composeNi();
 }
+
+/// A native window on a large Wayland desktop, and how its keys reach fcitx5 there.
+struct NativeWindow {
+    const char* name;
+    std::unique_ptr<WaylandSession> (*start)();
+    InputMethod::Use use;
+    /// A terminal other than the desktop's usual one; none for that one.
+    QStringList terminal;
+    const char* program; ///< fcitx5's name for its input context; none where the compositor hands fcitx5 the keys.
+};
+
+struct TypingUnderAnInputMethodOnWayland : testing::TestWithParam<NativeWindow> {};
+
+/// The portal pastes a text with characters that are not ASCII and types the rest by key codes, which KWin and GNOME
+/// hand to fcitx5 as they do the user's: each comes out exact only while Pinyin steps aside.
+TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOnAgainAfterwards)
+{
+    if (!InputMethod::isInstalled())
+        GTEST_SKIP() << "fcitx5 with Pinyin is not installed.";
+    const NativeWindow& window = GetParam();
+    const QStringList commands{command, R"(printf "%s\n" ni hao ~/a|b && x=$(y) # zy)"};
+    QJsonArray entries;
+    for (const QString& text : commands)
+        entries.append(QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                   {"title", "Greeting"},
+                                   {"command", text},
+                                   {"pressReturn", true}});
+
+    const std::unique_ptr<WaylandSession> session = window.start();
+    VirtualDesktop& desktop = session->desktop();
+    InputMethod fcitx(desktop, window.use);
+    OrvApp app(desktop);
+    app.isAccessible = false;
+    app.seed("FrequentCLIs/commands.json", QJsonDocument(entries).toJson());
+    app.start();
+    // Before the terminal opens, so that presses made while a binding is not yet in force go nowhere.
+    session->bindHotKey("Return", "frequent-clis");
+    waitUntil("the hot key works", [&] {
+        session->press("ctrl+alt+Return");
+        return eventually([&] { return desktop.window("Frequent CLIs").has_value(); }, 8s);
+    });
+    waitUntil("Escape closes it", [&] {
+        session->press("Escape");
+        return eventually([&] { return !desktop.window("Frequent CLIs").has_value(); }, 2s);
+    });
+
+    session->openTerminal(window.terminal);
+    // The user's own keys go through fcitx5 too, which may lose those of a window that has just taken the focus: like
+    // the user, the test types again until Pinyin has made 你.
+    const auto composeNi = [&] {
+        const QString before = session->received();
+        waitUntil("Pinyin composes", [&] {
+            session->press("n i space");
+            return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
+        });
+    };
+    fcitx.switchTo(window.program, "pinyin");
+    composeNi();
+
+    for (qsizetype index = 0; index < commands.size(); ++index) {
+        SCOPED_TRACE(commands[index].toStdString());
+        const QString typedByTheUser = session->received();
+        session->press("ctrl+alt+Return");
+        desktop.waitForWindow("Frequent CLIs");
+        // Keys that come before fcitx5 has heard that the terminal lost the focus may still go to fcitx5.
+        fcitx.waitForRelease(window.program);
+        session->press(index == 0 ? "Return" : "Down Return");
+        if (index == 0)
+            session->allowKeyboard();
+        EXPECT_TRUE(session->receives(typedByTheUser + commands[index] + '\n'));
+        EXPECT_TRUE(fcitx.gives(window.program, "pinyin"));
+        composeNi();
+    }
+}
+
+std::unique_ptr<WaylandSession> kwinWithFcitx5()
+{
+    return WaylandSession::startKWin(InputMethod::chooseAsKWinsVirtualKeyboard);
+}
+
+/// The two large desktops are installed, and tested, only by `scripts/test --desktops`.
+std::vector<NativeWindow> nativeWindows()
+{
+    if (!qEnvironmentVariableIsSet("ORV_TEST_DESKTOPS"))
+        return {};
+    const QStringList gtkTerminal{"env", "GDK_BACKEND=wayland", "xfce4-terminal", "--disable-server", "--maximize",
+                                  "-x"};
+    return {
+        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, ""},
+        {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, ""},
+        // GNOME Shell hands the text input of native windows to IBus alone; GTK's module reaches fcitx5 over the bus.
+        {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::Use::PerWindow, gtkTerminal, "xfce4-terminal"},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Desktops, TypingUnderAnInputMethodOnWayland, testing::ValuesIn(nativeWindows()),
+                         [](const auto& test) { return test.param.name; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TypingUnderAnInputMethodOnWayland);
 
 struct IBusUser {
     const char* name;
@@ -133,6 +232,130 @@ const IBusUser ibusUsers[] = {
 
 INSTANTIATE_TEST_SUITE_P(IBus, TypingUnderIBus, testing::ValuesIn(ibusUsers),
                          [](const auto& test) { return test.param.name; });
+
+/// One that the keyboard types everywhere, and one that Orv types with keys of its own on sway and pastes through the
+/// portal.
+const QJsonArray typedAndPasted{
+    QJsonObject{{"id", "1c0e6a3e-5b49-4f0e-9a55-8f1b8f0c2d11"},
+                {"title", "Typed"},
+                {"command", R"(printf "%s\n" ni ~/a|b && x=$(y) # zy)"},
+                {"pressReturn", true}},
+    QJsonObject{{"id", "7d2f4c1a-0b8e-4e3d-a6c9-2e5f7b9d3a42"},
+                {"title", "Unicode"},
+                {"command", R"(printf "%s\n" Äé→中 Привет ~/a|b && x=$(y) # zy)"},
+                {"pressReturn", true}},
+};
+
+/// Opens Frequent CLIs with its hot key and runs its first command, then its second, and after each asks `arrived`
+/// whether the text so far did. The palette too takes its keys through IBus, where arrows and Return pass untouched
+/// while nothing is being composed.
+void runBothCommands(WaylandSession& session, const std::function<testing::AssertionResult(const QString&)>& arrived)
+{
+    QString expected;
+    for (const auto& [keys, command] : {std::pair("Return", 0), {"Down Return", 1}}) {
+        session.press("ctrl+alt+Return");
+        // A key pressed before the palette has the keyboard goes elsewhere, as it did on a busy machine.
+        waitUntil("the palette has the keyboard", [&] {
+            const std::optional<XWindow> palette = session.desktop().window("Frequent CLIs");
+            return palette && palette->hasFocus;
+        });
+        session.waitForKeyboardOnXwayland();
+        session.press(keys);
+        if (command == 0)
+            session.allowKeyboard();
+        expected += typedAndPasted[command]["command"].toString() + '\n';
+        EXPECT_TRUE(arrived(expected));
+    }
+}
+
+void startWithHotKey(OrvApp& app, WaylandSession& session)
+{
+    app.isAccessible = false;
+    app.seed("FrequentCLIs/commands.json", QJsonDocument(typedAndPasted).toJson());
+    app.start();
+    session.bindHotKey("Return", "frequent-clis");
+    waitUntil("the hot key works", [&] {
+        session.press("ctrl+alt+Return");
+        return eventually([&] { return session.desktop().window("Frequent CLIs").has_value(); }, 8s);
+    });
+    waitUntil("Escape closes it", [&] {
+        session.press("Escape");
+        return eventually([&] { return !session.desktop().window("Frequent CLIs").has_value(); }, 2s);
+    });
+}
+
+struct GnomeUser {
+    const char* name;
+    const char* inputSources; ///< Pinyin first, so that it is on.
+};
+
+struct TypingUnderIBusOnGnome : testing::TestWithParam<GnomeUser> {};
+
+/// GNOME Shell runs IBus itself and gives it the engine of the input source in force; native windows take their keys
+/// through it by the compositor, and the keys of the desktop's portal with them.
+TEST_P(TypingUnderIBusOnGnome, TheExactTextArrivesAndTheInputSourceIsAsTheUserLeftIt)
+{
+    if (!qEnvironmentVariableIsSet("ORV_TEST_DESKTOPS") || !IBus::isInstalled())
+        GTEST_SKIP() << "GNOME Shell and IBus with Intelligent Pinyin are tested by scripts/test --desktops.";
+    const std::unique_ptr<WaylandSession> session = WaylandSession::startGnomeShellWithIBus(GetParam().inputSources);
+    VirtualDesktop& desktop = session->desktop();
+    IBus ibus(desktop, IBus::Start::ByDesktop);
+    session->openTerminal();
+    session->press("n i space");
+    ASSERT_TRUE(session->receives("你"));
+    const auto sourcesInUse = [&] {
+        return desktop.run({"gsettings", "get", "org.gnome.desktop.input-sources", "mru-sources"});
+    };
+    const QByteArray sources = sourcesInUse();
+
+    OrvApp app(desktop);
+    startWithHotKey(app, *session);
+    // The hot key reached the terminal until the shell had its binding.
+    const QString early = session->received();
+    runBothCommands(*session, [&](const QString& commands) { return session->receives(early + commands); });
+
+    EXPECT_TRUE(ibus.gives("libpinyin"));
+    EXPECT_EQ(sourcesInUse(), sources);
+    const QString typed = session->received();
+    session->press("n i space");
+    EXPECT_TRUE(session->receives(typed + "你"));
+}
+
+const GnomeUser gnomeUsers[] = {
+    {.name = "PinyinOn", .inputSources = "[('ibus', 'libpinyin'), ('xkb', 'us')]"},
+    // Pinyin then has the keys of the German layout, as the shell gives it the layout of the next source.
+    {.name = "PinyinOnOverGerman", .inputSources = "[('ibus', 'libpinyin'), ('xkb', 'de')]"},
+};
+
+INSTANTIATE_TEST_SUITE_P(IBus, TypingUnderIBusOnGnome, testing::ValuesIn(gnomeUsers),
+                         [](const auto& test) { return test.param.name; });
+
+/// On sway, IBus serves GTK's and Qt's windows through their modules, over its bus; the compositor hands it nothing.
+TEST(TypingUnderIBusOnSway, TheExactTextArrivesInAGtkEditorAndPinyinIsOnAgainAfterwards)
+{
+    if (!IBus::isInstalled() || !QFile::exists(IBus::gtkModule()))
+        GTEST_SKIP() << "IBus with Intelligent Pinyin and its GTK module are not installed.";
+    const std::unique_ptr<WaylandSession> session = WaylandSession::startSway();
+    VirtualDesktop& desktop = session->desktop();
+    IBus ibus(desktop);
+    ibus.switchTo("xkb:us::eng");
+    ibus.switchTo("libpinyin");
+    session->openEditor("");
+    session->press("n i space");
+    ASSERT_TRUE(session->editorHolds("你"));
+
+    OrvApp app(desktop);
+    startWithHotKey(app, *session);
+    QString typed;
+    runBothCommands(*session, [&](const QString& commands) {
+        typed = "你" + commands;
+        return session->editorHolds(typed.toUtf8());
+    });
+
+    EXPECT_TRUE(ibus.gives("libpinyin"));
+    session->press("n i space");
+    EXPECT_TRUE(session->editorHolds((typed + "你").toUtf8()));
+}
 
 INSTANTIATE_TEST_SUITE_P(Fcitx5, TypingUnderAnInputMethod, testing::ValuesIn(engines),
                          [](const auto& test) { return test.param.name; });

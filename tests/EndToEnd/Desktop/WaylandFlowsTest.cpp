@@ -48,6 +48,13 @@ struct WaylandFlows : testing::TestWithParam<Compositor> {
         });
     }
 
+    /// Waits until the panel has shown and can take keys.
+    void waitForPanel(const QString& title)
+    {
+        desktop.waitForWindow(title);
+        session->waitForKeyboardOnXwayland();
+    }
+
     std::function<bool()> shows(const QString& title)
     {
         return [this, title] { return desktop.window(title).has_value(); };
@@ -61,7 +68,7 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     session->setClipboard("kept", text);
     app.seed("FrequentCLIs/commands.json", commandsEndingWith("echo \"é→中😀\""));
     startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
-    desktop.waitForWindow("Frequent CLIs");
+    waitForPanel("Frequent CLIs");
     const QString earlyPresses = session->received();
     session->press("g Return");
     session->allowKeyboard();
@@ -69,9 +76,15 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     EXPECT_TRUE(session->clipboardHolds("kept", text));
 
     session->press("ctrl+alt+Return");
-    desktop.waitForWindow("Frequent CLIs");
+    waitForPanel("Frequent CLIs");
     session->press("o t Return");
     EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\n"));
+
+    // A second paste once freed what the keyboard typed with, and its Return never came.
+    session->press("ctrl+alt+Return");
+    desktop.waitForWindow("Frequent CLIs");
+    session->press("g Return");
+    EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\necho \"é→中😀\"\n"));
 }
 
 TEST_P(WaylandFlows, HotKeysStayBoundAcrossARestart)
@@ -100,7 +113,7 @@ TEST_P(WaylandFlows, ACommandIsTypedExactlyUnderEachLayout)
                             {"pressReturn", true}};
     app.seed("FrequentCLIs/commands.json", QJsonDocument(QJsonArray{entry}).toJson());
     startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
-    desktop.waitForWindow("Frequent CLIs");
+    waitForPanel("Frequent CLIs");
     // On a busy machine KWin lost the Escape that was pressed as soon as the panel had the focus, and it stayed open.
     waitUntil("Escape closes it", [&] {
         session->press("Escape");
@@ -120,7 +133,7 @@ TEST_P(WaylandFlows, ACommandIsTypedExactlyUnderEachLayout)
         });
         const QString typedBefore = session->received();
         session->press("ctrl+alt+Return");
-        desktop.waitForWindow("Frequent CLIs");
+        waitForPanel("Frequent CLIs");
         session->press("Return");
         if (!std::exchange(hasAsked, true))
             session->allowKeyboard();
@@ -181,8 +194,9 @@ TEST_P(WaylandFlows, ASelectionIsReplaced)
         session->allowKeyboardIfAsked();
         return shows(picker)();
     });
-    desktop.waitForWindow(picker);
+    waitForPanel(picker);
     session->press("Return");
+    session->waitForPaste(); // Saving takes keys too.
     EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
     EXPECT_EQ(server.awaitRequest("/v1/text").body, R"({"action":"improve","text":"teh cafe"})");
     EXPECT_TRUE(session->clipboardHolds("kept", text));
@@ -190,7 +204,7 @@ TEST_P(WaylandFlows, ASelectionIsReplaced)
     // The editor cannot be told from a terminal, which would run the lines.
     session->press("Down Home shift+End");
     session->press("ctrl+alt+backslash");
-    desktop.waitForWindow(picker);
+    waitForPanel(picker);
     session->press("Return");
     EXPECT_TRUE(session->clipboardHolds("two\nlines", text));
     EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
@@ -207,7 +221,7 @@ TEST_P(WaylandFlows, ChromiumGetsASavedCommandAndARewriteExactly)
     Browser browser(desktop, Browser::Platform::Wayland, lines);
 
     startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
-    desktop.waitForWindow("Frequent CLIs");
+    waitForPanel("Frequent CLIs");
     const QString early = browser.text().chopped(lines.size()); // Whatever the presses before the binding did.
     session->press("g Return");
     session->allowKeyboard();
@@ -217,7 +231,7 @@ TEST_P(WaylandFlows, ChromiumGetsASavedCommandAndARewriteExactly)
     browser.waitForFocus();
     session->press("shift+End");
     bindAndPress("backslash", "ai-text-transform", shows("Transform selected text"));
-    desktop.waitForWindow("Transform selected text");
+    waitForPanel("Transform selected text");
     session->press("Return");
     EXPECT_TRUE(browser.holds(early + command + "\nI have a cat 🐈\nafter"));
     EXPECT_EQ(server.awaitRequest("/v1/text").body, R"({"action":"improve","text":"i has cat"})");
@@ -229,7 +243,9 @@ std::vector<Compositor> compositors()
 {
     std::vector<Compositor> list{{"Sway", WaylandSession::startSway}};
     if (qEnvironmentVariableIsSet("ORV_TEST_DESKTOPS"))
-        list.insert(list.end(), {{"KWin", WaylandSession::startKWin}, {"GnomeShell", WaylandSession::startGnomeShell}});
+        list.insert(
+            list.end(),
+            {{"KWin", [] { return WaylandSession::startKWin(); }}, {"GnomeShell", WaylandSession::startGnomeShell}});
     return list;
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, WaylandFlows, testing::ValuesIn(compositors()),

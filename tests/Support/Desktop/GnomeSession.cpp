@@ -21,9 +21,10 @@ QString appID()
 
 class GnomeSession : public WaylandSession {
 public:
-    GnomeSession()
+    /// `inputSources` are the user's, as GNOME's settings write them, where the shell is to run IBus for them.
+    explicit GnomeSession(const std::optional<QString>& inputSources = {})
     {
-        start("GNOME", startShell);
+        start("GNOME", [&, this](VirtualDesktop& desktop) { m_shell = &startShell(desktop, inputSources); });
         // Such as "GNOME Shell 48.7".
         m_version =
             QString::fromUtf8(desktop().run({"gnome-shell", "--version"})).section(' ', 2).section('.', 0, 0).toInt();
@@ -110,6 +111,22 @@ public:
     bool allowScreenshots() override
     {
         return clickIfShown(dialogs().screenshotsBackground, QPoint(420, 300), dialogs().allowScreenshots);
+    }
+
+    /// mutter takes the keyboard from the native window as soon as an X window is to have it, but gives it to
+    /// Xwayland only once it knows that window's surface, a few milliseconds later. A key pressed in between reaches
+    /// Xwayland as one that was already down, and so never as a press: a user can hardly be that quick, a test can.
+    /// Xwayland, which the shell starts, tells its keyboard's comings and goings in the shell's log.
+    void waitForKeyboardOnXwayland() override
+    {
+        static const QRegularExpression change(R"(wl_keyboard.\d+\.(enter|leave)\()");
+        waitUntil("Xwayland has the keyboard", [this] {
+            const QString log = m_shell->errors();
+            QString last;
+            for (QRegularExpressionMatchIterator found = change.globalMatch(log); found.hasNext();)
+                last = found.next().captured(1);
+            return last == "enter";
+        });
     }
 
     /// GNOME 48 shows the terminal's #123456 as #0d3255, in its own screenshots as in the portal's. The shell may not
@@ -224,7 +241,7 @@ private:
         callInput("NotifyPointerMotionRelative", {1e4, 1e4});
     }
 
-    static void startShell(VirtualDesktop& desktop)
+    static Process& startShell(VirtualDesktop& desktop, const std::optional<QString>& inputSources)
     {
         const QString systemBus = desktop.environment.value("DBUS_SYSTEM_BUS_ADDRESS");
         Process& bus = desktop.start({"dbus-daemon", "--nofork", "--print-address", "--config-file",
@@ -236,13 +253,18 @@ private:
         // The shell starts IBus where it is installed, which then takes every key on its way to the focused window and
         // hands it on late: a modifier that was let go of in the meantime is missing from it, as from Orv's
         // Shift+Insert and Ctrl+Insert. The tests' desktop has no input method, as it had before IBus came onto this
-        // machine; this one stands in and ends at once.
-        const QString inputMethod = desktop.sandbox().path("bin/ibus-daemon");
-        writeFile(inputMethod, "#!/bin/sh\nexit 0\n");
-        QFile::setPermissions(inputMethod, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Process& shell =
-            desktop.start({"gnome-shell", "--headless", "--wayland", "--wayland-display", "wayland-0",
-                           "--virtual-monitor", QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
+        // machine, unless the test gives the user input sources; this one stands in and ends at once.
+        if (inputSources) {
+            desktop.run({"gsettings", "set", "org.gnome.desktop.input-sources", "sources", *inputSources});
+        } else {
+            const QString inputMethod = desktop.sandbox().path("bin/ibus-daemon");
+            writeFile(inputMethod, "#!/bin/sh\nexit 0\n");
+            QFile::setPermissions(inputMethod, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        // Xwayland's log of the protocol, which goes to the shell's, tells when it has the keyboard.
+        Process& shell = desktop.start({"env", "WAYLAND_DEBUG=client", "gnome-shell", "--headless", "--wayland",
+                                        "--wayland-display", "wayland-0", "--virtual-monitor",
+                                        QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
         waitUntil("GNOME Shell has started", [&] {
             if (!shell.isRunning())
                 abandon("GNOME Shell stopped: " + shell.errors().right(2000));
@@ -257,6 +279,7 @@ private:
         desktop.environment.insert("WAYLAND_DISPLAY", "wayland-0");
         desktop.environment.insert("DISPLAY",
                                    QRegularExpression("public X11 display (:\\d+)").match(shell.errors()).captured(1));
+        return shell;
     }
 
     QDBusMessage call(const QString& path, const QString& interface, const QString& method,
@@ -278,6 +301,7 @@ private:
 
     void setKey(quint32 code, bool isDown) override { callInput("NotifyKeyboardKeycode", {code, isDown}); }
 
+    Process* m_shell = nullptr;
     QString m_input;
     int m_version = 0;
     bool m_isCapsLocked = false;
@@ -288,6 +312,11 @@ private:
 std::unique_ptr<WaylandSession> WaylandSession::startGnomeShell()
 {
     return std::make_unique<GnomeSession>();
+}
+
+std::unique_ptr<WaylandSession> WaylandSession::startGnomeShellWithIBus(const QString& inputSources)
+{
+    return std::make_unique<GnomeSession>(inputSources);
 }
 
 } // namespace orv

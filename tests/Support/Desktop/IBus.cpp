@@ -20,9 +20,13 @@ constexpr auto panel = "/usr/libexec/ibus-ui-gtk3";
 
 } // namespace
 
-IBus::IBus(VirtualDesktop& desktop)
+IBus::IBus(VirtualDesktop& desktop, Start start)
     : m_desktop(desktop)
 {
+    if (start == Start::ByDesktop) {
+        waitUntil("IBus runs Pinyin", [&] { return engine() == "libpinyin"; });
+        return;
+    }
     for (const auto& [name, value] : {std::pair("XMODIFIERS", "@im=ibus"),
                                       {"GTK_IM_MODULE", "ibus"},
                                       {"QT_IM_MODULE", "ibus"},
@@ -39,6 +43,12 @@ bool IBus::isInstalled()
 {
     return !QStandardPaths::findExecutable("ibus-daemon").isEmpty() && QFile::exists(panel)
         && QFile::exists("/usr/share/ibus/component/libpinyin.xml") && QFile::exists(qtModule());
+}
+
+QString IBus::gtkModule()
+{
+    // GTK's libraries lie beside Qt's.
+    return QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/gtk-3.0/3.0.0/immodules/im-ibus.so";
 }
 
 void IBus::switchTo(const QString& engine)

@@ -4,17 +4,27 @@
 
 namespace orv {
 
-/// IBus on the test's desktop, with its panel and Intelligent Pinyin, serving X11 windows over XIM and Qt's through its
-/// module. Its engine is one for every window. Make it before the programs that are to use it: it puts its variables
-/// into the desktop's environment.
+/// IBus on the test's desktop, with its panel and Intelligent Pinyin, serving X11 windows over XIM and Qt's and GTK's
+/// through their modules. Its engine is one for every window. Make it before the programs that are to use it: it puts
+/// its variables into the desktop's environment.
 class IBus {
 public:
-    explicit IBus(VirtualDesktop& desktop);
+    /// Who starts the daemon.
+    enum class Start {
+        ByTest,
+        /// GNOME Shell, which drives the engine from the user's input sources and serves native windows itself.
+        ByDesktop,
+    };
+
+    explicit IBus(VirtualDesktop& desktop, Start start = Start::ByTest);
 
     /// Whether IBus, its panel, Intelligent Pinyin and Qt's module for IBus are installed.
     [[nodiscard]] static bool isInstalled();
+    /// GTK's module for IBus, which native GTK windows need on sway.
+    [[nodiscard]] static QString gtkModule();
 
-    /// Switches every window to that engine, and waits until IBus has it.
+    /// Switches every window to that engine, and waits until IBus has it. IBus's command line gives Xwayland the layout
+    /// of a layout's engine, which GNOME Shell would not: its tests leave the engine to the shell.
     void switchTo(const QString& engine);
     [[nodiscard]] QString engine();
     /// Waits until IBus has that engine.

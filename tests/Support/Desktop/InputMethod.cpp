@@ -2,6 +2,7 @@
 
 #include "Support/Desktop/Waiting.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QLibraryInfo>
 #include <QRegularExpression>
@@ -33,6 +34,15 @@ ActiveByDefault=True
 ShareInputState=All
 )";
 
+// Those that stand between no key and a window, as they are left out where the tests start fcitx5 themselves.
+constexpr auto withoutExtras = R"([Behavior/DisabledAddons]
+0=notificationitem
+1=kimpanel
+2=notifications
+3=clipboard
+4=cloudpinyin
+)";
+
 constexpr auto candidateWindow = "Fcitx5 Input Window";
 
 QString qtModule()
@@ -43,9 +53,24 @@ QString qtModule()
 
 } // namespace
 
+void InputMethod::chooseAsKWinsVirtualKeyboard(VirtualDesktop& desktop)
+{
+    writeFile(desktop.home(".config/fcitx5/profile"), profile);
+    writeFile(desktop.home(".config/fcitx5/config"), withoutExtras);
+    writeFile(desktop.home(".config/kwinrc"),
+              "[Wayland]\nInputMethod[$e]=/usr/share/applications/org.fcitx.Fcitx5.desktop\n");
+}
+
 InputMethod::InputMethod(VirtualDesktop& desktop, Use use)
     : m_desktop(desktop)
 {
+    if (use == Use::ByKWin) {
+        // Xwayland's windows have no text input; they reach it through XIM.
+        desktop.environment.insert("XMODIFIERS", "@im=fcitx");
+        waitUntil("KWin has started fcitx5",
+                  [&] { return desktop.sessionBus().interface()->isServiceRegistered("org.fcitx.Fcitx5").value(); });
+        return;
+    }
     writeFile(desktop.home(".config/fcitx5/profile"), profile);
     if (use == Use::Everywhere)
         writeFile(desktop.home(".config/fcitx5/config"), configuration);

@@ -16,9 +16,17 @@ public:
         /// Each window with an engine of its own, the layout at first; xterm takes part through XIM, and native Wayland
         /// windows through the compositor.
         PerWindow,
+        /// As `PerWindow`, with fcitx5 chosen as KWin's virtual keyboard (`chooseAsKWinsVirtualKeyboard`): KWin starts
+        /// it and hands it the keys of native windows through their text input, and the toolkits are left without
+        /// fcitx5's modules, as fcitx5 advises there.
+        ByKWin,
     };
 
     explicit InputMethod(VirtualDesktop& desktop, Use use = Use::Everywhere);
+
+    /// Writes the settings of fcitx5 and KWin with which KWin, started afterwards, starts fcitx5 as its virtual
+    /// keyboard, as System Settings does when the user picks it. Then make the input method `Use::ByKWin`.
+    static void chooseAsKWinsVirtualKeyboard(VirtualDesktop& desktop);
 
     /// Whether fcitx5, its Pinyin engine and Qt's module for it are installed.
     [[nodiscard]] static bool isInstalled();

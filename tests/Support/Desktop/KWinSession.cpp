@@ -20,9 +20,11 @@ const wl_interface fakeInput{"org_kde_kwin_fake_input", 4, requests.size(), requ
 
 class KWinSession : public WaylandSession {
 public:
-    KWinSession()
+    explicit KWinSession(const std::function<void(VirtualDesktop&)>& prepare)
     {
-        start("KDE", [](VirtualDesktop& desktop) {
+        start("KDE", [&](VirtualDesktop& desktop) {
+            if (prepare)
+                prepare(desktop);
             // The installed file has a capability with which a container refuses to run it. The copy keeps the name,
             // without which KWin 6 does not load its own Qt platform.
             const QString program = desktop.sandbox().path("bin/kwin_wayland");
@@ -122,9 +124,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<WaylandSession> WaylandSession::startKWin()
+std::unique_ptr<WaylandSession> WaylandSession::startKWin(const std::function<void(VirtualDesktop&)>& prepare)
 {
-    return std::make_unique<KWinSession>();
+    return std::make_unique<KWinSession>(prepare);
 }
 
 } // namespace orv

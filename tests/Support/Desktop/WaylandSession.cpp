@@ -155,20 +155,23 @@ void WaylandSession::allowKeyboard()
         waitUntil("the desktop asks", [this] { return allowKeyboardIfAsked(); });
 }
 
-void WaylandSession::startFocused(const QStringList& command, const std::function<bool()>& isReady)
+Process& WaylandSession::startFocused(const QStringList& command, const std::function<bool()>& isReady)
 {
     // Its log of the protocol is the one way to learn, on any compositor, that it has the keyboard.
     Process& program = desktop().start(QStringList{"env", "WAYLAND_DEBUG=client"} + command);
     const QRegularExpression focus(R"(wl_keyboard.\d+\.enter)");
     waitUntil("it has the keyboard", [&] { return isReady() && program.errors().contains(focus); });
+    return program;
 }
 
 void WaylandSession::openEditor(const QByteArray& text)
 {
     m_editedFile = desktop().home("notes.txt");
     writeFile(m_editedFile, text);
-    startFocused({"GDK_BACKEND=wayland", "GSETTINGS_BACKEND=memory", "mousepad", "--disable-server", m_editedFile},
-                 [] { return true; });
+    m_editor =
+        &startFocused({"GDK_BACKEND=wayland", "GSETTINGS_BACKEND=memory", "mousepad", "--disable-server", m_editedFile},
+                      [] { return true; });
+    m_pastes = 0;
 }
 
 testing::AssertionResult WaylandSession::editorHolds(const QByteArray& text)
@@ -181,7 +184,34 @@ testing::AssertionResult WaylandSession::editorHolds(const QByteArray& text)
         [&] { return QString("the editor holds \"%1\"").arg(QString(contentsOf(m_editedFile))); });
 }
 
-void WaylandSession::openTerminal()
+void WaylandSession::waitForPaste()
+{
+    // In the editor's log of the protocol.
+    static const QRegularExpression fetch(R"(wl_data_offer.\d+\.receive\()");
+    static const QRegularExpression key(R"(wl_keyboard.\d+\.(?:key\(\d+, \d+, (\d+), (\d)\)|leave\())");
+    waitUntil("the editor has pasted", [this] {
+        const QString log = m_editor->errors();
+        qsizetype fetches = 0;
+        for (QRegularExpressionMatchIterator found = fetch.globalMatch(log); found.hasNext(); found.next())
+            ++fetches;
+        QSet<int> down;
+        for (QRegularExpressionMatchIterator found = key.globalMatch(log); found.hasNext();) {
+            const QRegularExpressionMatch change = found.next();
+            if (change.captured(1).isEmpty())
+                down.clear(); // The keyboard has left it.
+            else if (change.captured(2) == "1")
+                down.insert(change.captured(1).toInt());
+            else
+                down.remove(change.captured(1).toInt());
+        }
+        if (fetches <= m_pastes || !down.isEmpty())
+            return false;
+        m_pastes = fetches;
+        return true;
+    });
+}
+
+void WaylandSession::openTerminal(const QStringList& program)
 {
     const QString record = desktop().sandbox().path("terminal");
     // It paints once it has grown to its full size.
@@ -191,7 +221,8 @@ void WaylandSession::openTerminal()
                                .arg(terminalColour.red())
                                .arg(terminalColour.green())
                                .arg(terminalColour.blue());
-    startFocused(terminalCommand() + QStringList{"sh", "-c", script, record}, [&] { return QFile::exists(record); });
+    startFocused((program.isEmpty() ? terminalCommand() : program) + QStringList{"sh", "-c", script, record},
+                 [&] { return QFile::exists(record); });
 }
 
 QString WaylandSession::received()

@@ -19,8 +19,12 @@ public:
     /// With waybar at the top instead, whose only module is the tray, on the right. A menu's row under the pointer
     /// turns `hoveredColour`.
     static std::unique_ptr<WaylandSession> startSwayWithWaybar();
-    static std::unique_ptr<WaylandSession> startKWin();
+    /// `prepare` does what the user has set up in the home before KWin starts, such as choosing a virtual keyboard.
+    static std::unique_ptr<WaylandSession> startKWin(const std::function<void(VirtualDesktop&)>& prepare = {});
     static std::unique_ptr<WaylandSession> startGnomeShell();
+    /// With the user's input sources, as in "[('ibus', 'libpinyin'), ('xkb', 'us')]", the first of them on: the shell
+    /// then runs IBus, and gives it the engine of each source that it switches to.
+    static std::unique_ptr<WaylandSession> startGnomeShellWithIBus(const QString& inputSources);
 
     virtual ~WaylandSession() = default;
 
@@ -51,18 +55,27 @@ public:
     [[nodiscard]] virtual bool asksForKeyboard() const { return false; }
     /// Agrees if the desktop's dialog is up, and says whether it was.
     virtual bool allowScreenshots() { return false; }
+    /// Waits until the compositor gives Xwayland, and so Orv's panel that has just shown, the keyboard: a desktop that
+    /// drops a key pressed while it moves the keyboard there says so here.
+    virtual void waitForKeyboardOnXwayland() {}
     /// The colour that the screen shows for `terminalColour`: a desktop that manages colours may render it otherwise.
     [[nodiscard]] virtual QColor shownTerminalColour() { return terminalColour; }
     /// The pictures that the desktop's screenshot portal has saved and that are still there.
     [[nodiscard]] virtual QStringList savedScreenshots();
 
     /// Starts a native terminal, which fills the screen with `terminalColour`, and waits until it has the keyboard.
-    void openTerminal();
+    /// `program` is what goes before the command that it is to run, where it is not the desktop's usual one.
+    void openTerminal(const QStringList& program = {});
     /// Starts a native text editor of another toolkit on a file, with the cursor at its start, and waits until it
     /// has the keyboard.
     void openEditor(const QByteArray& text);
     /// Saves, and waits until the file is exactly `text`.
     [[nodiscard]] testing::AssertionResult editorHolds(const QByteArray& text);
+    /// Waits until the editor has fetched one paste more than before, and no key is down in it any longer. A paste's
+    /// Shift+Insert keeps Shift down until the text is fetched, and a key of the test's own must not come among those:
+    /// with the Ctrl of the Ctrl+S that saves, GTK took the Space and BackSpace before a paste for Ctrl+Space and
+    /// Ctrl+BackSpace, which deleted a word.
+    void waitForPaste();
 
     /// What has been typed into the terminal.
     [[nodiscard]] QString received();
@@ -90,10 +103,12 @@ protected:
 
 private:
     /// Starts a native program and waits until the compositor gives it the keyboard.
-    void startFocused(const QStringList& command, const std::function<bool()>& isReady);
+    Process& startFocused(const QStringList& command, const std::function<bool()>& isReady);
 
     std::optional<VirtualDesktop> m_desktop;
     QString m_editedFile;
+    Process* m_editor = nullptr;
+    qsizetype m_pastes = 0; ///< Those that the editor had fetched at the last `waitForPaste`.
 };
 
 } // namespace orv

@@ -1,0 +1,43 @@
+#include "Platform/Freedesktop/Fcitx5Rules.h"
+
+#include "Support/Testing.h"
+
+namespace orv::fcitx5 {
+namespace {
+
+/// As fcitx5 5.0 describes its input contexts: KWin's and sway's native windows come through the compositor without
+/// a program's name, toolkits' over the bus, xterm through XIM; Orv's own panel is one of them.
+TEST(Fcitx5Rules, TheFocusedContextIsReadFromFcitx5sDescription)
+{
+    const struct {
+        const char* debugInfo;
+        std::optional<Context> focused;
+    } cases[] = {
+        {"Group [x11::10] has 0 InputContext(s)\n"
+         "Group [wayland:] has 1 InputContext(s)\n"
+         "  IC [0aa101e3cc864b919caf1be7a4b16922] program: frontend:wayland cap:d0052 focus:1\n"
+         "Input Context without group\n",
+         Context{.program = "", .frontend = "wayland"}},
+        {"Group [x11::8] has 1 InputContext(s)\n"
+         "  IC [85c1900c140e404b8b645b556e67cd16] program:orv frontend:dbus cap:16000800072 focus:0\n"
+         "Group [wayland:] has 2 InputContext(s)\n"
+         "  IC [be6d0737eb024031a27718dcd59e13e6] program:xfce4-terminal frontend:dbus cap:e001000012 focus:1\n"
+         "  IC [4ab94bcd7caf4d74955f42a23283ceb2] program: frontend:ibus cap:52 focus:0\n",
+         Context{.program = "xfce4-terminal", .frontend = "dbus"}},
+        {"Group [x11::3] has 1 InputContext(s)\n"
+         "  IC [7e0c] program:orv frontend:dbus cap:16000800072 focus:1\n",
+         Context{.program = "orv", .frontend = "dbus"}},
+        {"Group [x11::3] has 2 InputContext(s)\n"
+         "  IC [7e0c] program:orv frontend:dbus cap:16000800072 focus:0\n"
+         "  IC [11ab] program:xterm frontend:xim cap:0 focus:0\n",
+         std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.debugInfo);
+        EXPECT_EQ(focusedContext(test.debugInfo), test.focused);
+    }
+}
+
+} // namespace
+} // namespace orv::fcitx5
