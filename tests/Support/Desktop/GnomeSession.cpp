@@ -32,6 +32,7 @@ public:
                       .value()
                       .path();
         callInput("Start");
+        bringInThePointer();
         press("shift");
         call("/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
              {"org.gnome.Shell", "OverviewActive", QVariant::fromValue(QDBusVariant(false))});
@@ -110,7 +111,10 @@ public:
 
     bool allowScreenshots() override
     {
-        return clickIfShown(dialogs().screenshotsBackground, QPoint(420, 300), dialogs().allowScreenshots);
+        const Dialogs& dialog = dialogs();
+        if (!dialog.answerScreenshotsByKeys)
+            return clickIfShown(dialog.screenshotsBackground, QPoint(420, 300), dialog.allowScreenshots);
+        return answerByKeys(dialog.screenshotsBackground, QPoint(420, 300), *dialog.answerScreenshotsByKeys);
     }
 
     /// mutter takes the keyboard from the native window as soon as an X window is to have it, but gives it to
@@ -145,6 +149,12 @@ public:
     }
 
 private:
+    /// Points on the top edges of a question's buttons, where the shell rings the one that has the focus.
+    struct KeyedAnswer {
+        QPoint focusedAtOpening;
+        QPoint wanted;
+    };
+
     /// What is known of the shell's dialogs, which moved and changed colour between its versions.
     struct Dialogs {
         QPoint allowSwitch;
@@ -157,13 +167,24 @@ private:
         std::optional<QPoint> switchFromShare;
         /// The Add button of GNOME Settings' question whether to bind a program's shortcuts, where there is one.
         std::optional<QPoint> addShortcuts;
+        /// Where the shell's question whether to allow screenshots is answered with keys: GNOME 48's buttons let go of
+        /// a press that the pointer made, as their grab of it moves the pointer out and in again, and so take no click.
+        std::optional<KeyedAnswer> answerScreenshotsByKeys;
     };
 
     [[nodiscard]] const Dialogs& dialogs() const
     {
         static const QMap<int, Dialogs> known{
             {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030"), {760, 497}}},
-            {48, {{}, {}, QColor("#97bfef"), QColor("#36363a"), {745, 482}, QPoint(-2, 135), QPoint(818, 45)}},
+            {48,
+             {{},
+              {},
+              QColor("#97bfef"),
+              QColor("#36363a"),
+              {745, 482},
+              QPoint(-2, 135),
+              QPoint(818, 45),
+              KeyedAnswer{{533, 463}, {745, 463}}}},
         };
         if (!known.contains(m_version))
             abandon(QString("The dialogs of GNOME Shell %1 are not known here.").arg(m_version));
@@ -203,11 +224,11 @@ private:
         return QPoint(found.left() + besideTheLabel, found.center().y());
     }
 
-    QImage wholeScreen()
+    QImage wholeScreen(bool withPointer = false)
     {
         desktop().sessionBus().registerService("org.gnome.Screenshot");
         const QString file = desktop().sandbox().path("screen.png");
-        call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "Screenshot", {false, false, file});
+        call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "Screenshot", {withPointer, false, file});
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
 
@@ -228,6 +249,44 @@ private:
             return eventually([&] { return (this->*colourOf)(sample) != colour; }, 2s);
         });
         return true;
+    }
+
+    /// Answers the shell's question as one who uses the keyboard does: Tab until the wanted button has the ring that
+    /// the focused one has as the question opens, then Return.
+    bool answerByKeys(const QColor& colour, QPoint sample, const KeyedAnswer& buttons)
+    {
+        if (colourAt(sample) != colour)
+            return false;
+        QImage shown;
+        waitUntil("the dialog has opened", [&] { return std::exchange(shown, wholeScreen()) == shown; });
+        const QColor focusRing = shown.pixelColor(buttons.focusedAtOpening);
+        const auto hasTheFocus = [&] { return screenColourAt(buttons.wanted) == focusRing; };
+        waitUntil("the button has the focus", [&] {
+            if (hasTheFocus())
+                return true;
+            press("Tab");
+            return eventually(hasTheFocus, 2s);
+        });
+        waitUntil("the dialog takes the answer", [&] {
+            press("Return");
+            return eventually([&] { return colourAt(sample) != colour; }, 2s);
+        });
+        return true;
+    }
+
+    /// mutter adds the session's pointer to the seat at its first motion. A click that comes with it is pressed but
+    /// never let go of, and the window under it takes no click until the next: so the pointer is brought in first,
+    /// and is there once the shell draws it.
+    void bringInThePointer()
+    {
+        const QRect spot(QPoint(screenSize.width() / 2, screenSize.height() / 2), QSize(16, 16));
+        waitUntil("the shell shows the pointer", [&] {
+            callInput("NotifyPointerMotionRelative", {1e4, 1e4});
+            callInput("NotifyPointerMotionRelative",
+                      {1.0 + spot.x() - screenSize.width(), 1.0 + spot.y() - screenSize.height()});
+            return eventually([&] { return wholeScreen(true).copy(spot) != wholeScreen().copy(spot); }, 2s);
+        });
+        callInput("NotifyPointerMotionRelative", {1e4, 1e4});
     }
 
     void click(QPoint target)
