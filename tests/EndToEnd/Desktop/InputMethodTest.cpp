@@ -64,14 +64,12 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
             return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
         });
     };
-    fcitx.switchTo("", "pinyin");
+    fcitx.switchTo("foot", "pinyin");
     composeNi();
     const QString typedByTheUser = session->received();
 
     OrvApp app(desktop);
     app.isAccessible = false;
-    if (qEnvironmentVariableIsSet("EXPERIMENT_NO_STEP"))
-        app.environment.insert("EXPERIMENT_NO_STEP", "1");
     app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
     app.start();
     session->bindHotKey("Return", "frequent-clis");
@@ -81,11 +79,11 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     });
     desktop.waitForWindow("Frequent CLIs");
     // Keys that come before fcitx5 has heard that foot lost the focus still go to fcitx5, which drops them.
-    fcitx.waitForRelease("");
+    fcitx.waitForRelease("foot");
     session->press("g Return");
 
     EXPECT_TRUE(session->receives(typedByTheUser + command + '\n'));
-    EXPECT_TRUE(fcitx.gives("", "pinyin"));
+    EXPECT_TRUE(fcitx.gives("foot", "pinyin"));
     composeNi();
 }
 
@@ -96,7 +94,8 @@ struct NativeWindow {
     InputMethod::Use use;
     /// A terminal other than the desktop's usual one; none for that one.
     QStringList terminal;
-    const char* program; ///< fcitx5's name for its input context; none where the compositor hands fcitx5 the keys.
+    const char* program; ///< fcitx5's name for its input context, which 5.0 leaves out where the compositor hands
+                         ///< fcitx5 the keys.
 };
 
 struct TypingUnderAnInputMethodOnWayland : testing::TestWithParam<NativeWindow> {};
@@ -176,8 +175,8 @@ std::vector<NativeWindow> nativeWindows()
     const QStringList gtkTerminal{"env", "GDK_BACKEND=wayland", "xfce4-terminal", "--disable-server", "--maximize",
                                   "-x"};
     return {
-        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, ""},
-        {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, ""},
+        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, "konsole"},
+        {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, "xfce4-terminal"},
         // GNOME Shell hands the text input of native windows to IBus alone; GTK's module reaches fcitx5 over the bus.
         {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::Use::PerWindow, gtkTerminal, "xfce4-terminal"},
     };

@@ -169,7 +169,8 @@ QString InputMethod::call(const QString& method, const QVariantList& arguments)
 
 bool InputMethod::isFocused(const QString& program)
 {
-    const QRegularExpression focused(QString(R"(program:%1 .*focus:1)").arg(QRegularExpression::escape(program)));
+    // fcitx5 5.0 names no program for a window that the compositor's protocol serves, 5.1 does.
+    const QRegularExpression focused(QString(R"(program:(?:%1)? .*focus:1)").arg(QRegularExpression::escape(program)));
     return call("DebugInfo").contains(focused);
 }
 
