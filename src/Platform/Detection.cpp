@@ -11,6 +11,7 @@
 #include "Platform/ThreadedKeyboard.h"
 #include "Platform/Wayland/CompositorKeyboard.h"
 #include "Platform/Wayland/DataControlClipboard.h"
+#include "Platform/Wayland/Portal.h"
 #include "Platform/Wayland/PortalKeyboard.h"
 #include "Platform/Wayland/PortalScreenCapture.h"
 #include "Platform/Wayland/PortalShortcuts.h"
@@ -88,7 +89,12 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
     const auto screenshots = std::make_shared<Screenshots>(bus);
     desktop.capture = std::make_unique<PortalScreenCapture>(screenshots);
     desktop.permissions = std::make_unique<WaylandPermissions>(keys, screenshots);
-    desktop.shortcuts = std::make_unique<PortalShortcuts>(bus);
+    // The portal knows a connection by the id that it was first given, and GNOME binds no shortcuts for a program
+    // without one. The shortcuts have a connection of their own, so that the consents that the other portals keep
+    // for Orv stay under the name that they were given for.
+    const auto shortcutsBus = std::make_shared<SessionBus>(sessionBusAddress());
+    Portal::introduce(shortcutsBus, BuildSettings::appID.value());
+    desktop.shortcuts = std::make_unique<PortalShortcuts>(shortcutsBus);
     desktop.windows = std::move(windows);
 }
 

@@ -1,5 +1,6 @@
 #include "Platform/Wayland/Portal.h"
 
+#include "Base/Log.h"
 #include "Platform/Waiting.h"
 
 namespace orv {
@@ -40,6 +41,16 @@ Portal::Portal(std::shared_ptr<SessionBus> bus, const QByteArray& name)
     : m_bus(std::move(bus))
     , m_object{service, rootPath, "org.freedesktop.portal." + name}
 {
+}
+
+Task<> Portal::introduce(std::shared_ptr<SessionBus> bus, QString appID)
+{
+    const BusObject registry{service, rootPath, "org.freedesktop.host.portal.Registry"};
+    const Result<Variant> reply = co_await bus->call(registry, "Register", Variant::of("(%s, @a{sv} {})", appID));
+    // Where there is no portal, or no such interface, the message names it. A portal that refuses finds the
+    // application by its desktop entry, which the package installs.
+    if (!reply && !reply.error().message.contains("org.freedesktop."))
+        logLine(QString("The desktop portal does not know Orv as %1: %2").arg(appID, reply.error().message));
 }
 
 Task<int> Portal::version()

@@ -25,6 +25,12 @@ public:
     /// `name` is the last word of the interface, such as "Screenshot".
     Portal(std::shared_ptr<SessionBus> bus, const QByteArray& name);
 
+    /// Tells the portal which application this connection is, as a program outside a sandbox must before its first
+    /// call to it: without an id, GNOME refuses to bind shortcuts. Call it first; nothing need wait for it, as the bus
+    /// delivers the connection's calls in order. A portal that predates this knows no such interface, and nothing
+    /// changes.
+    static Task<> introduce(std::shared_ptr<SessionBus> bus, QString appID);
+
     /// 0 when the desktop lacks the interface. It starts the portal if need be.
     Task<int> version();
 

@@ -124,7 +124,15 @@ Task<> PortalShortcuts::update()
 
     m_given = m_wanted;
     const Variant shortcuts = describe(m_given.values());
-    const Result<Variant> results = co_await openSession(shortcuts);
+    Result<Variant> results = co_await openSession(shortcuts);
+    // GNOME 48 answers a binding that it made with any code at all, so its session is asked what it holds.
+    if (!results && m_session && !bindsOnCreation()) {
+        const QList<Variant> session{m_session->handle()};
+        const Portal::Options none;
+        Result<Variant> listed = co_await m_portal.request("ListShortcuts", session, none);
+        if (listed && !(*listed)["shortcuts"].elements().isEmpty())
+            results = std::move(listed);
+    }
     if (!results) {
         logLine("The global shortcuts were not bound: " + results.error().message);
         co_return;

@@ -87,6 +87,22 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\necho \"é→中😀\"\n"));
 }
 
+TEST_P(WaylandFlows, HotKeysStayBoundAcrossARestart)
+{
+    startAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
+    desktop.waitForWindow("Frequent CLIs");
+    desktop.closeWindow("Frequent CLIs");
+
+    // A desktop that asked the first time has remembered the answer: nothing is agreed to again.
+    app.restart();
+    if (session->remembersKeyboardConsent()) {
+        waitUntil("Orv asks for the keyboard", shows("Welcome"));
+        desktop.closeWindow("Welcome");
+    }
+    bindAndPress("Return", "frequent-clis", shows("Frequent CLIs"));
+    desktop.waitForWindow("Frequent CLIs");
+}
+
 TEST_P(WaylandFlows, ACommandIsTypedExactlyUnderEachLayout)
 {
     const QString command = "echo yz/-";

@@ -1,5 +1,7 @@
 #include "Support/Desktop/WaylandSession.h"
 
+#include "Base/BuildSettings.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QRegularExpression>
@@ -10,6 +12,12 @@ namespace orv {
 namespace {
 
 constexpr auto remoteDesktop = "org.gnome.Mutter.RemoteDesktop";
+constexpr auto shortcutsProvider = "/usr/libexec/gnome-control-center-global-shortcuts-provider";
+
+QString appID()
+{
+    return qEnvironmentVariable(BuildSettings::appID.name, BuildSettings::appID.builtIn);
+}
 
 class GnomeSession : public WaylandSession {
 public:
@@ -24,6 +32,7 @@ public:
                       .value()
                       .path();
         callInput("Start");
+        bringInThePointer();
         press("shift");
         call("/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
              {"org.gnome.Shell", "OverviewActive", QVariant::fromValue(QDBusVariant(false))});
@@ -31,10 +40,24 @@ public:
         desktop().startService("org.gnome.SettingsDaemon.MediaKeys", {"/usr/libexec/gsd-media-keys"});
         desktop().startService("org.freedesktop.impl.portal.desktop.gnome", {"/usr/libexec/xdg-desktop-portal-gnome"});
         startPortals({"gnome", "gnome-shell"});
+
+        // GNOME 48's portal has GNOME Settings ask the user before it binds shortcuts, and knows the program by the
+        // desktop entry that the package installs.
+        if (QFile::exists(shortcutsProvider)) {
+            desktop().makeActivatable("org.gnome.Settings.GlobalShortcutsProvider", shortcutsProvider);
+            QByteArray entry =
+                contentsOf(QCoreApplication::applicationDirPath() + "/packaging/" + appID() + ".desktop");
+            entry.replace("\nExec=orv\n", "\nExec=" + QCoreApplication::applicationDirPath().toUtf8() + "/orv\n");
+            writeFile(desktop().home(".local/share/applications/" + appID() + ".desktop"), entry);
+        }
     }
 
     void bindHotKey(const QString& key, const QString& id) override
     {
+        if (dialogs().addShortcuts) {
+            agreeToShortcuts(id);
+            return;
+        }
         const QString schema = "org.gnome.settings-daemon.plugins.media-keys";
         const QString path = "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/orv/";
         const std::pair<QString, QString> values[] = {
@@ -73,9 +96,25 @@ public:
         return true;
     }
 
+    /// Agrees to the shortcuts that Orv asks for, if it has not been given that one yet.
+    void agreeToShortcuts(const QString& id)
+    {
+        const QString stored = "/org/gnome/settings-daemon/global-shortcuts/" + appID() + "/shortcuts";
+        waitUntil("Orv has bound it through the portal", [&] {
+            if (desktop().run({"dconf", "read", stored}).contains("('" + id.toUtf8() + ':'))
+                return true;
+            clickIfShown(QColor("#3584e4"), *dialogs().addShortcuts, *dialogs().addShortcuts,
+                         &GnomeSession::screenColourAt);
+            return false;
+        });
+    }
+
     bool allowScreenshots() override
     {
-        return clickIfShown(dialogs().screenshotsBackground, QPoint(420, 300), dialogs().allowScreenshots);
+        const Dialogs& dialog = dialogs();
+        if (!dialog.answerScreenshotsByKeys)
+            return clickIfShown(dialog.screenshotsBackground, QPoint(420, 300), dialog.allowScreenshots);
+        return answerByKeys(dialog.screenshotsBackground, QPoint(420, 300), *dialog.answerScreenshotsByKeys);
     }
 
     /// mutter takes the keyboard from the native window as soon as an X window is to have it, but gives it to
@@ -110,6 +149,12 @@ public:
     }
 
 private:
+    /// Points on the top edges of a question's buttons, where the shell rings the one that has the focus.
+    struct KeyedAnswer {
+        QPoint focusedAtOpening;
+        QPoint wanted;
+    };
+
     /// What is known of the shell's dialogs, which moved and changed colour between its versions.
     struct Dialogs {
         QPoint allowSwitch;
@@ -120,13 +165,26 @@ private:
         /// Where the keyboard question is centred over the focused window, which the tests cannot see: its Share button
         /// is then found by its colour, and the switch lies this far from the point of it that `findShareButton` gives.
         std::optional<QPoint> switchFromShare;
+        /// The Add button of GNOME Settings' question whether to bind a program's shortcuts, where there is one.
+        std::optional<QPoint> addShortcuts;
+        /// Where the shell's question whether to allow screenshots is answered with keys: GNOME 48's buttons let go of
+        /// a press that the pointer made, as their grab of it moves the pointer out and in again, and so take no click.
+        std::optional<KeyedAnswer> answerScreenshotsByKeys;
     };
 
     [[nodiscard]] const Dialogs& dialogs() const
     {
         static const QMap<int, Dialogs> known{
             {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030"), {760, 497}}},
-            {48, {{}, {}, QColor("#97bfef"), QColor("#36363a"), {745, 482}, QPoint(-2, 135)}},
+            {48,
+             {{},
+              {},
+              QColor("#97bfef"),
+              QColor("#36363a"),
+              {745, 482},
+              QPoint(-2, 135),
+              QPoint(818, 45),
+              KeyedAnswer{{533, 463}, {745, 463}}}},
         };
         if (!known.contains(m_version))
             abandon(QString("The dialogs of GNOME Shell %1 are not known here.").arg(m_version));
@@ -166,11 +224,11 @@ private:
         return QPoint(found.left() + besideTheLabel, found.center().y());
     }
 
-    QImage wholeScreen()
+    QImage wholeScreen(bool withPointer = false)
     {
         desktop().sessionBus().registerService("org.gnome.Screenshot");
         const QString file = desktop().sandbox().path("screen.png");
-        call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "Screenshot", {false, false, file});
+        call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "Screenshot", {withPointer, false, file});
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
 
@@ -191,6 +249,44 @@ private:
             return eventually([&] { return (this->*colourOf)(sample) != colour; }, 2s);
         });
         return true;
+    }
+
+    /// Answers the shell's question as one who uses the keyboard does: Tab until the wanted button has the ring that
+    /// the focused one has as the question opens, then Return.
+    bool answerByKeys(const QColor& colour, QPoint sample, const KeyedAnswer& buttons)
+    {
+        if (colourAt(sample) != colour)
+            return false;
+        QImage shown;
+        waitUntil("the dialog has opened", [&] { return std::exchange(shown, wholeScreen()) == shown; });
+        const QColor focusRing = shown.pixelColor(buttons.focusedAtOpening);
+        const auto hasTheFocus = [&] { return screenColourAt(buttons.wanted) == focusRing; };
+        waitUntil("the button has the focus", [&] {
+            if (hasTheFocus())
+                return true;
+            press("Tab");
+            return eventually(hasTheFocus, 2s);
+        });
+        waitUntil("the dialog takes the answer", [&] {
+            press("Return");
+            return eventually([&] { return colourAt(sample) != colour; }, 2s);
+        });
+        return true;
+    }
+
+    /// mutter adds the session's pointer to the seat at its first motion. A click that comes with it is pressed but
+    /// never let go of, and the window under it takes no click until the next: so the pointer is brought in first,
+    /// and is there once the shell draws it.
+    void bringInThePointer()
+    {
+        const QRect spot(QPoint(screenSize.width() / 2, screenSize.height() / 2), QSize(16, 16));
+        waitUntil("the shell shows the pointer", [&] {
+            callInput("NotifyPointerMotionRelative", {1e4, 1e4});
+            callInput("NotifyPointerMotionRelative",
+                      {1.0 + spot.x() - screenSize.width(), 1.0 + spot.y() - screenSize.height()});
+            return eventually([&] { return wholeScreen(true).copy(spot) != wholeScreen().copy(spot); }, 2s);
+        });
+        callInput("NotifyPointerMotionRelative", {1e4, 1e4});
     }
 
     void click(QPoint target)

@@ -3,6 +3,7 @@
 #include "Base/BuildSettings.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
 #include <QDBusReply>
 
 namespace orv {
@@ -13,6 +14,7 @@ namespace {
 constexpr auto busConfiguration = R"(<busconfig>
   <type>session</type>
   <listen>unix:path=%1</listen>
+  <servicedir>%2</servicedir>
   <policy context="default"><allow send_destination="*"/><allow eavesdrop="true"/><allow own="*"/></policy>
 </busconfig>)";
 
@@ -137,7 +139,8 @@ void VirtualDesktop::startServer(const DesktopOptions& options)
 void VirtualDesktop::startSessionBus()
 {
     const QString file = m_sandbox.path("bus.conf");
-    writeFile(file, QString(busConfiguration).arg(m_sandbox.path("run/bus")).toUtf8());
+    QDir().mkpath(m_sandbox.path("services"));
+    writeFile(file, QString(busConfiguration).arg(m_sandbox.path("run/bus"), m_sandbox.path("services")).toUtf8());
     const QString address = firstLineOf(start({"dbus-daemon", "--nofork", "--print-address", "--config-file", file}));
     environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
     QDBusConnection::connectToBus(address, m_sandbox.path("session"));
@@ -199,6 +202,23 @@ void VirtualDesktop::installCommand(const QString& name, const QByteArray& scrip
     const QString path = m_sandbox.path("bin/" + name);
     writeFile(path, "#!/bin/sh\n" + script + '\n');
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void VirtualDesktop::makeActivatable(const QString& busName, const QString& program)
+{
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    QMap<QString, QString> variables;
+    for (const QString& name : environment.keys())
+        variables.insert(name, environment.value(name));
+    QDBusMessage update = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                         "org.freedesktop.DBus", "UpdateActivationEnvironment");
+    update.setArguments({QVariant::fromValue(variables)});
+    const QDBusMessage reply = sessionBus().call(update);
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        abandon("The bus took no environment: " + reply.errorMessage());
+    writeFile(m_sandbox.path("services/" + busName + ".service"),
+              QString("[D-BUS Service]\nName=%1\nExec=%2\n").arg(busName, program).toUtf8());
+    std::ignore = sessionBus().interface()->call("ReloadConfig");
 }
 
 Process& VirtualDesktop::startOwnerOf(const QByteArray& selection, const QStringList& command, const QByteArray& input)

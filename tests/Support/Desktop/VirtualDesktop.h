@@ -53,6 +53,9 @@ public:
     QByteArray run(const QStringList& command, const QByteArray& input = {});
     /// Puts a shell script of that name first on the PATH.
     void installCommand(const QString& name, const QByteArray& script);
+    /// Lets the session bus start the service when it is first called, and again after it has ended, as a desktop
+    /// session's bus does. It runs with `environment` as it is now.
+    void makeActivatable(const QString& busName, const QString& program);
 
     // Each of these returns once the service answers.
 

@@ -101,6 +101,7 @@ void WaylandSession::press(const QString& combinations)
                                                {"i", KEY_I},
                                                {"n", KEY_N},
                                                {"space", KEY_SPACE},
+                                               {"Tab", KEY_TAB},
                                                {"o", KEY_O},
                                                {"s", KEY_S},
                                                {"t", KEY_T},
