@@ -291,7 +291,7 @@ TEST_F(GenerateImage, ItsHotKeyDuringASnipLeavesThePanelAndItsPromptAlone)
     desktop.press("Tab");
     desktop.type("a red kite");
     app.click("Snip Screen");
-    desktop.waitForWindow("Select a Region");
+    desktop.waitForKeyboardIn("Select a Region");
     desktop.press("ctrl+alt+g Escape");
 
     desktop.waitForWindow(title);

@@ -99,7 +99,7 @@ TEST_F(Submissions, TheDraftOutlivesASnipThatIsCancelledOrInterrupted)
     app.start();
     write("Precious");
     desktop.press("ctrl+s");
-    desktop.waitForWindow("Select a Region");
+    desktop.waitForKeyboardIn("Select a Region");
     desktop.press("ctrl+alt+b Escape");
 
     desktop.waitForWindow("Feedback");

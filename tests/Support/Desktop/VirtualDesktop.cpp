@@ -310,6 +310,16 @@ XWindow VirtualDesktop::waitForWindow(const QString& title)
     return *found;
 }
 
+void VirtualDesktop::waitForKeyboardIn(const QString& title)
+{
+    const auto hasKeyboard = [&] {
+        const std::optional<XWindow> found = window(title);
+        return found && found->hasFocus;
+    };
+    if (!eventually(hasKeyboard, patience))
+        abandon(QString("The window \"%1\" never had the keyboard. %2").arg(title, describeWindows()));
+}
+
 void VirtualDesktop::waitForWindowToClose(const QString& title)
 {
     waitUntil(QString("the window \"%1\" closes").arg(title), [&] { return !window(title); });

@@ -102,6 +102,9 @@ public:
     [[nodiscard]] std::optional<XWindow> window(const QString& title) const;
     /// Waits until it is on the screen and, if it is a window that takes the keyboard, has it.
     XWindow waitForWindow(const QString& title);
+    /// Waits until it has the keyboard: also a window that the window manager does not manage, which the program
+    /// gives the focus itself once it is shown, so that keys pressed before then are lost.
+    void waitForKeyboardIn(const QString& title);
     void waitForWindowToClose(const QString& title);
     void focusWindow(const QString& title);
     void closeWindow(const QString& title);
