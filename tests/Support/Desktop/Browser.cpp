@@ -23,6 +23,9 @@ const show = () => {
 };
 for (const event of ["input", "focus", "blur"])
     addEventListener(event, show, true);
+// Chromium may take the window's activation after its last event here, and the title would then say "elsewhere" for
+// good.
+setInterval(show, 100);
 area.value = decodeURIComponent(location.hash.slice(1));
 area.focus();
 area.setSelectionRange(0, 0);
@@ -85,10 +88,10 @@ std::optional<Browser::Page> Browser::page()
 
 void Browser::waitForFocus()
 {
-    waitUntil("the text area in Chromium has the keyboard", [this] {
-        const std::optional<Page> now = page();
-        return now && now->hasFocus;
-    });
+    std::optional<Page> now;
+    if (!eventually([&] { return (now = page()) && now->hasFocus; }, patience))
+        abandon(now ? "The text area in Chromium never had the keyboard: the page says it is elsewhere"
+                    : "Chromium never showed the text area's page, or never answered about it");
 }
 
 QString Browser::text()
