@@ -10,6 +10,28 @@ namespace {
 
 const QString command = R"(printf "%s\n" Äé→中😀 Привет ~/a|b && x=$(y) # zy)";
 
+/// The user types "ni" and a blank into the native window in front, under Pinyin. The keys go through fcitx5, which
+/// under load once lost every key of a first "ni", once the "i" of it, and may lose those of a window that has just
+/// taken the focus: like the user, this types again until Pinyin has made 你.
+void composeNi(WaylandSession& session)
+{
+    const QString before = session.received();
+    waitUntil("Pinyin composes", [&] {
+        session.press("n i space");
+        return eventually([&] { return session.received() != before && session.received().endsWith("你"); }, 3s);
+    });
+}
+
+/// Whether the terminal receives `text` after what the user had typed. A try of composeNi() that fcitx5 held back for
+/// longer than the next one (seen on sway under load) makes a 你 of its own, which can only come before Orv's text.
+testing::AssertionResult receivesAfter(WaylandSession& session, const QString& typedByTheUser, const QString& text)
+{
+    const QRegularExpression expected('^' + QRegularExpression::escape(typedByTheUser) + "你*"
+                                      + QRegularExpression::escape(text) + "\\z");
+    return comesTrue([&] { return expected.match(session.received()).hasMatch(); },
+                     [&] { return "the terminal received \"" + session.received() + '"'; });
+}
+
 struct UserEngine {
     const char* name;
     const char* engine;
@@ -55,17 +77,8 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     VirtualDesktop& desktop = session->desktop();
     InputMethod fcitx(desktop, InputMethod::Use::PerWindow);
     session->openTerminal();
-    // The user's own keys go through fcitx5 too, which under load once lost every key of a first "ni", and once the
-    // "i" of it: like the user, the test types again until Pinyin has made 你.
-    const auto composeNi = [&] {
-        const QString before = session->received();
-        waitUntil("Pinyin composes in foot", [&] {
-            session->press("n i space");
-            return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
-        });
-    };
     fcitx.switchTo("foot", "pinyin");
-    composeNi();
+    composeNi(*session);
     const QString typedByTheUser = session->received();
 
     OrvApp app(desktop);
@@ -82,9 +95,9 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     fcitx.waitForRelease("foot");
     session->press("g Return");
 
-    EXPECT_TRUE(session->receives(typedByTheUser + command + '\n'));
+    EXPECT_TRUE(receivesAfter(*session, typedByTheUser, command + '\n'));
     EXPECT_TRUE(fcitx.gives("foot", "pinyin"));
-    composeNi();
+    composeNi(*session);
 }
 
 /// A native window on a large Wayland desktop, and how its keys reach fcitx5 there.
@@ -141,17 +154,8 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
     });
 
     session->openTerminal(window.terminal);
-    // The user's own keys go through fcitx5 too, which may lose those of a window that has just taken the focus: like
-    // the user, the test types again until Pinyin has made 你.
-    const auto composeNi = [&] {
-        const QString before = session->received();
-        waitUntil("Pinyin composes", [&] {
-            session->press("n i space");
-            return eventually([&] { return session->received() != before && session->received().endsWith("你"); }, 3s);
-        });
-    };
     fcitx.switchTo(window.program, "pinyin");
-    composeNi();
+    composeNi(*session);
 
     for (qsizetype index = 0; index < commands.size(); ++index) {
         SCOPED_TRACE(commands[index].toStdString());
@@ -163,9 +167,9 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
         session->press(index == 0 ? "Return" : "Down Return");
         if (index == 0)
             session->allowKeyboard();
-        EXPECT_TRUE(session->receives(typedByTheUser + commands[index] + '\n'));
+        EXPECT_TRUE(receivesAfter(*session, typedByTheUser, commands[index] + '\n'));
         EXPECT_TRUE(fcitx.gives(window.program, "pinyin"));
-        composeNi();
+        composeNi(*session);
     }
 }
 
