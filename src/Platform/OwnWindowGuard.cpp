@@ -60,7 +60,7 @@ Task<bool> OwnWindowGuard::focusIsElsewhere()
 
 bool ownWindowHasFocus(const WindowSystem& windows)
 {
-    // Qt learns that one of its windows lost the keyboard only a while later; the X server knows at once.
+    // The X server knows at once; Qt learns of a change from its events, later.
     const FocusedWindow focused = windows.focusedWindow();
     if (focused.isKnown())
         return focused.belongsToOrv;
