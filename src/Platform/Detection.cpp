@@ -8,6 +8,7 @@
 #include "Platform/Freedesktop/IBusInputMethod.h"
 #include "Platform/Freedesktop/SecretServiceKeyring.h"
 #include "Platform/InputMethodGuard.h"
+#include "Platform/OwnWindowGuard.h"
 #include "Platform/ThreadedKeyboard.h"
 #include "Platform/Wayland/CompositorKeyboard.h"
 #include "Platform/Wayland/DataControlClipboard.h"
@@ -117,6 +118,10 @@ Desktop Desktop::detect()
         addWaylandServices(desktop, std::move(compositor), bus);
     else
         addX11Services(desktop, bus);
+
+    // Every keyboard, so that none types into a window of Orv's own. The window system outlives the keyboard.
+    desktop.keyboard = std::make_unique<OwnWindowGuard>(
+        std::move(desktop.keyboard), [windows = desktop.windows.get()] { return ownWindowHasFocus(*windows); });
     return desktop;
 }
 

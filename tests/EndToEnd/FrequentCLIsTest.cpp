@@ -53,6 +53,33 @@ TEST_F(FrequentCLIs, ClosesWithoutTypingAndGivesTheKeyboardBack)
     EXPECT_TRUE(terminal.receives("codex --yolo"));
 }
 
+/// A desktop may hand the keyboard to another window of Orv's when a palette closes, as GNOME and KWin do to the
+/// welcome that Orv shows at each start until the portal remembers the consent. Here it is the editor, which the user
+/// was in.
+TEST_F(FrequentCLIs, IsNotTypedIntoAWindowOfOrvsOwnButCopied)
+{
+    openPalette();
+    desktop.press("Down ctrl+e");
+    desktop.waitForWindow("Orv");
+    const Named field = Named("Command").exactly().nth(1);
+    EXPECT_TRUE(app.sees(field, &SeenElement::isFocused));
+
+    openPalette();
+    desktop.press("Return");
+    desktop.waitForWindowToClose("Frequent CLIs");
+    desktop.waitForWindow("Orv");
+    EXPECT_TRUE(app.sees("Couldn't type the command — copied it instead"));
+    EXPECT_TRUE(desktop.clipboardHolds("claude --dangerously-skip-permissions"));
+    EXPECT_TRUE(app.seesValue(field, "codex --yolo"));
+    EXPECT_TRUE(app.logs("a window of Orv's own had the keyboard"));
+
+    terminal.focus();
+    openPalette();
+    desktop.press("Return");
+    EXPECT_TRUE(terminal.receives("claude --dangerously-skip-permissions"));
+    EXPECT_EQ(saved("command"), (QStringList{"claude --dangerously-skip-permissions", "codex --yolo"}));
+}
+
 TEST_F(FrequentCLIs, AnEditIsSavedEvenWhenOrvQuitsAtOnce)
 {
     openPalette();

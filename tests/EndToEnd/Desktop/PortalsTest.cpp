@@ -48,6 +48,26 @@ TEST_F(Portals, ConsentIsGrantedOnceAndPlainTextIsTyped)
     EXPECT_EQ(desktop.display().ownerOf("CLIPBOARD"), 0U);
 }
 
+/// Until the portal remembers the consent, Orv shows its welcome at each start, to which GNOME and KWin give the
+/// keyboard once a palette closes.
+TEST_F(Portals, NothingIsTypedIntoTheWelcomeThatHasTheKeyboard)
+{
+    portal.versions["RemoteDesktop"] = 2;
+    startWith("git status");
+    EXPECT_TRUE(app.sees("0 of 2 granted"));
+    desktop.focusWindow("Welcome");
+    chooseTheCommand();
+    desktop.waitForWindowToClose("Frequent CLIs");
+    desktop.waitForWindow("Welcome");
+
+    EXPECT_TRUE(app.sees("Couldn't type the command — copied it instead"));
+    EXPECT_TRUE(desktop.clipboardHolds("git status"));
+    EXPECT_FALSE(std::ranges::any_of(portal.calls, [](const QString& call) {
+        return call.startsWith("NotifyKeyboard");
+    })) << portal.calls.join(' ').toStdString();
+    EXPECT_EQ(terminal.received(), "");
+}
+
 TEST_F(Portals, OtherTextIsPastedAndTheClipboardPutBack)
 {
     desktop.setClipboard("a picture", "image/png");

@@ -23,7 +23,10 @@ struct WaylandFlows : testing::TestWithParam<Compositor> {
     StandInService server;
     OrvApp app{desktop};
 
-    void startAndPress(const QString& key, const QString& id, const std::function<bool()>& hasReacted)
+    enum class Welcome { Close, KeepOpen };
+
+    void startAndPress(const QString& key, const QString& id, const std::function<bool()>& hasReacted,
+                       Welcome welcome = Welcome::Close)
     {
         server.answer("/v1/images", CannedReply::json({{"url", link}}));
         app.environment.insert(server.settings());
@@ -33,7 +36,8 @@ struct WaylandFlows : testing::TestWithParam<Compositor> {
         // The user closes that, and agrees when Orv first types.
         if (session->remembersKeyboardConsent()) {
             waitUntil("Orv asks for the keyboard", shows("Welcome"));
-            desktop.closeWindow("Welcome");
+            if (welcome == Welcome::Close)
+                desktop.closeWindow("Welcome");
         }
         bindAndPress(key, id, hasReacted);
     }
@@ -85,6 +89,24 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     desktop.waitForWindow("Frequent CLIs");
     session->press("g Return");
     EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\necho \"é→中😀\"\n"));
+}
+
+/// The welcome that asks for the keyboard at each start stands above the terminal, and GNOME and KWin give it the
+/// keyboard when a palette closes. The command is copied then, and not typed into the welcome.
+TEST_P(WaylandFlows, ACommandIsNotTypedIntoTheWelcomeButCopied)
+{
+    if (!session->remembersKeyboardConsent())
+        GTEST_SKIP() << "Orv asks at each start only where the portal can remember the consent.";
+    session->setClipboard("kept", text);
+    app.seed("FrequentCLIs/commands.json", commandsEndingWith("echo typed"));
+    startAndPress("Return", "frequent-clis", shows("Frequent CLIs"), Welcome::KeepOpen);
+    waitForPanel("Frequent CLIs");
+    const QString earlyPresses = session->received();
+    session->press("g Return");
+    session->allowKeyboard();
+    EXPECT_TRUE(session->clipboardHolds("echo typed", text));
+    EXPECT_TRUE(app.logs("a window of Orv's own had the keyboard"));
+    EXPECT_EQ(session->received(), earlyPresses);
 }
 
 TEST_P(WaylandFlows, HotKeysStayBoundAcrossARestart)
