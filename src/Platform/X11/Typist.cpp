@@ -139,8 +139,8 @@ private:
         // the last of them.
         if ((keymap.hasBorrowedKeys() || m_throughInputMethod) && !waitForClient(m_connection, m_target))
             return Error{"The focused application does not respond."};
-        if (m_throughInputMethod && !std::ranges::all_of(batch, isModifierAlone)
-            && !releaseKeysHeldOverXIM(keymap, pressed))
+        // Even a lone Ctrl: fcitx5 learns from it which window has the focus, and Orv, which engine to switch.
+        if (m_throughInputMethod && !releaseKeysHeldOverXIM(keymap, pressed))
             return Error{"The focused application does not respond."};
         if (keymap.wasReplaced())
             return Error{"The keyboard was used while Orv was typing."};
@@ -168,11 +168,6 @@ private:
         send(XCB_KEY_RELEASE, control->code);
         m_connection.sync();
         return waitForClient(m_connection, m_target);
-    }
-
-    static bool isModifierAlone(Keystroke stroke)
-    {
-        return stroke.modifier == 0 && stroke.symbol >= XK_Shift_L && stroke.symbol <= XK_Hyper_R;
     }
 
     Result<> pressEach(const Keymap& keymap, Strokes batch)
