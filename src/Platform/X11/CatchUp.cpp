@@ -1,5 +1,7 @@
 #include "Platform/X11/CatchUp.h"
 
+#include "Platform/Freedesktop/IBusRules.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -38,22 +40,23 @@ std::optional<quint32> parentOf(quint32 process)
     return isNumber ? std::optional(parent) : std::nullopt;
 }
 
-/// IBus's XIM server hands each key over IBus's bus to the daemon, which hands it to the engine's own process, and each
-/// sleeps while it waits for the next: the daemon starts them all. fcitx5 is one process.
-QList<quint32> helpersOf(quint32 server)
+/// IBus's XIM server hands each key over IBus's bus to the daemon, which hands it to the engine's process, and each
+/// sleeps while it waits for the next. The daemon starts the engines; its XIM server it leaves to init, so it is found
+/// by the file in which the daemon gives its address. fcitx5 is one process.
+QList<quint32> ibusProcesses()
 {
-    const std::optional<quint32> daemon = parentOf(server);
-    QFile name(QString("/proc/%1/comm").arg(daemon.value_or(0)));
-    if (!daemon || !name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "ibus-daemon")
+    const std::optional<ibus::Daemon> daemon = ibus::findDaemon(QProcessEnvironment::systemEnvironment());
+    if (!daemon || !daemon->process)
         return {};
-    QList<quint32> helpers{*daemon};
+    const auto daemonProcess = static_cast<quint32>(*daemon->process);
+    QList<quint32> processes{daemonProcess};
     for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool isProcess = false;
         const quint32 process = entry.toUInt(&isProcess);
-        if (isProcess && process != server && parentOf(process) == daemon)
-            helpers.append(process);
+        if (isProcess && parentOf(process) == daemonProcess)
+            processes.append(process);
     }
-    return helpers;
+    return processes;
 }
 
 bool answersPing(Connection& connection, xcb_window_t window)
@@ -164,8 +167,7 @@ bool waitForClient(Connection& connection, xcb_window_t window)
     // gives it back. So xterm falls idle with keys still to come, and they are only through once xterm, fcitx5 and
     // the X server between them are all found asleep at once; under IBus, its daemon and engines too.
     QList<quint32> processes = processesOf(connection, servers + QList{window});
-    for (const quint32 server : processesOf(connection, servers))
-        processes += helpersOf(server);
+    processes += ibusProcesses();
     if (const std::optional<quint32> server = serverProcess(connection))
         processes.append(*server);
     waitUntilAsleep(connection, processes, 5s, 100ms);
