@@ -1,6 +1,9 @@
 #include "Platform/X11/CatchUp.h"
 
+#include "Platform/Freedesktop/IBusRules.h"
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 
 #include <thread>
@@ -14,14 +17,46 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool isBusy(quint32 process)
+/// The fields of the process's status after its name: its state, its parent, and so on.
+QList<QByteArray> statusOf(quint32 process)
 {
     QFile file(QString("/proc/%1/stat").arg(process));
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const QByteArray status = file.readAll();
-    const QByteArray state = status.mid(status.lastIndexOf(')') + 2, 1);
+    return status.mid(status.lastIndexOf(')') + 2).split(' ');
+}
+
+bool isBusy(quint32 process)
+{
+    const QByteArray state = statusOf(process).value(0);
     return state == "R" || state == "D" || state == "T";
+}
+
+std::optional<quint32> parentOf(quint32 process)
+{
+    bool isNumber = false;
+    const quint32 parent = statusOf(process).value(1).toUInt(&isNumber);
+    return isNumber ? std::optional(parent) : std::nullopt;
+}
+
+/// IBus's XIM server hands each key over IBus's bus to the daemon, which hands it to the engine's process, and each
+/// sleeps while it waits for the next. The daemon starts the engines; its XIM server it leaves to init, so it is found
+/// by the file in which the daemon gives its address. fcitx5 is one process.
+QList<quint32> ibusProcesses()
+{
+    const std::optional<ibus::Daemon> daemon = ibus::findDaemon(QProcessEnvironment::systemEnvironment());
+    if (!daemon || !daemon->process)
+        return {};
+    const auto daemonProcess = static_cast<quint32>(*daemon->process);
+    QList<quint32> processes{daemonProcess};
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isProcess = false;
+        const quint32 process = entry.toUInt(&isProcess);
+        if (isProcess && parentOf(process) == daemonProcess)
+            processes.append(process);
+    }
+    return processes;
 }
 
 bool answersPing(Connection& connection, xcb_window_t window)
@@ -130,8 +165,9 @@ bool waitForClient(Connection& connection, xcb_window_t window)
     // Measured with xterm and fcitx5 5.0 on a busy machine: once fcitx5 has had Pinyin on in a window, it takes that
     // window's keys one at a time, each with a round trip through the X server, and xterm looks each up when fcitx5
     // gives it back. So xterm falls idle with keys still to come, and they are only through once xterm, fcitx5 and
-    // the X server between them are all found asleep at once.
+    // the X server between them are all found asleep at once; under IBus, its daemon and engines too.
     QList<quint32> processes = processesOf(connection, servers + QList{window});
+    processes += ibusProcesses();
     if (const std::optional<quint32> server = serverProcess(connection))
         processes.append(*server);
     waitUntilAsleep(connection, processes, 5s, 100ms);

@@ -17,6 +17,9 @@ namespace {
 using Strokes = std::span<const Keystroke>;
 
 constexpr auto patienceWithHeldKeys = 1s;
+/// libX11 1.8.12 sets keys going that an input method server holds only at a key pressed more than a second after
+/// them; see `releaseKeysHeldOverXIM`.
+constexpr auto heldKeyTimeout = 1100ms;
 constexpr size_t strokesBetweenFocusChecks = 16;
 const Error focusMoved{"The focus moved to another window."};
 
@@ -130,14 +133,41 @@ private:
     {
         Result<> outcome = pressEach(keymap, batch);
         m_connection.sync();
+        const auto pressed = std::chrono::steady_clock::now();
         // An application looks a key up when it gets round to it, in the keymap that is then in force. Through an input
         // method the keys are also not through until it has had them: switching its engine back earlier would compose
         // the last of them.
         if ((keymap.hasBorrowedKeys() || m_throughInputMethod) && !waitForClient(m_connection, m_target))
             return Error{"The focused application does not respond."};
+        // Even a lone Ctrl: fcitx5 learns from it which window has the focus, and Orv, which engine to switch.
+        if (m_throughInputMethod && !releaseKeysHeldOverXIM(keymap, pressed))
+            return Error{"The focused application does not respond."};
         if (keymap.wasReplaced())
             return Error{"The keyboard was used while Orv was typing."};
         return outcome;
+    }
+
+    /// An XIM client hands each key to the input method server and waits for it back. libX11 1.8.12 (Debian 13), unlike
+    /// 1.8.4, knows the key that comes back by its serial number. Measured with xterm under fcitx5 5.1 and IBus 1.5.32
+    /// on a busy machine: now and then it lost track of one ("The application disposed a key event" on xterm's
+    /// standard error), and so never told the server that it had dealt with it. The server held every later key, while
+    /// the application, the server and the X server all slept, until a key came that was pressed more than a second
+    /// after the lost one: the client took that key for the lost one, handled it at once, before those held, and set
+    /// the server going. So once the keys are through or held, this presses Ctrl alone, which does nothing in an
+    /// application, a second after them, and waits until whatever it set going is through too. Having lost a key,
+    /// the client stops matching them by serial number for good.
+    bool releaseKeysHeldOverXIM(const Keymap& keymap, std::chrono::steady_clock::time_point pressed)
+    {
+        const std::optional<Keymap::Key> control = keymap.find(XK_Control_L);
+        if (!control) // No keyboard layout is known to lack it.
+            return true;
+        std::this_thread::sleep_until(pressed + heldKeyTimeout);
+        // The press may only reset the client's clock, as when the lost key seems to be later than it; the release
+        // then counts.
+        send(XCB_KEY_PRESS, control->code);
+        send(XCB_KEY_RELEASE, control->code);
+        m_connection.sync();
+        return waitForClient(m_connection, m_target);
     }
 
     Result<> pressEach(const Keymap& keymap, Strokes batch)

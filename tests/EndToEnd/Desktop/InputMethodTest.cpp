@@ -5,6 +5,8 @@
 #include "Support/Desktop/WaylandSession.h"
 #include "Support/EndToEnd.h"
 
+#include <QElapsedTimer>
+
 namespace orv {
 namespace {
 
@@ -38,6 +40,27 @@ struct UserEngine {
     const char* proof; ///< What "ni" and a blank make in the terminal under it.
 };
 
+/// Types the test's own "ni " into the terminal through XIM, and waits until the terminal has received `text`. libX11
+/// 1.8.12 now and then holds an XIM client's keys until a key comes that was pressed more than a second after them, as
+/// Orv's typist knows; a person would type on, and the test presses Ctrl alone, which does nothing in xterm.
+testing::AssertionResult typeNi(VirtualDesktop& desktop, const Terminal& terminal, const QString& text)
+{
+    desktop.type("ni ");
+    QElapsedTimer sincePressed;
+    sincePressed.start();
+    return comesTrue(
+        [&] {
+            if (terminal.received() == text)
+                return true;
+            if (sincePressed.hasExpired(1500)) {
+                desktop.press("ctrl");
+                sincePressed.restart();
+            }
+            return false;
+        },
+        [&] { return QString("the terminal received \"%1\"").arg(terminal.received()); });
+}
+
 struct TypingUnderAnInputMethod : EndToEndTest, testing::WithParamInterface<UserEngine> {};
 
 TEST_P(TypingUnderAnInputMethod, TheExactTextArrivesAndTheEngineIsAsTheUserLeftIt)
@@ -48,8 +71,7 @@ TEST_P(TypingUnderAnInputMethod, TheExactTextArrivesAndTheEngineIsAsTheUserLeftI
     InputMethod fcitx(desktop, InputMethod::Use::PerWindow);
     Terminal terminal(desktop);
     fcitx.switchTo("xterm", user.engine);
-    desktop.type("ni ");
-    ASSERT_TRUE(terminal.receives(user.proof));
+    ASSERT_TRUE(typeNi(desktop, terminal, user.proof));
 
     app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
     app.start();
@@ -59,8 +81,7 @@ TEST_P(TypingUnderAnInputMethod, TheExactTextArrivesAndTheEngineIsAsTheUserLeftI
 
     EXPECT_TRUE(terminal.receives(user.proof + command + '\n'));
     EXPECT_TRUE(fcitx.gives("xterm", user.engine));
-    desktop.type("ni ");
-    EXPECT_TRUE(terminal.receives(user.proof + command + '\n' + user.proof));
+    EXPECT_TRUE(typeNi(desktop, terminal, user.proof + command + '\n' + user.proof));
 }
 
 const UserEngine engines[] = {
@@ -217,9 +238,10 @@ TEST_P(TypingUnderIBus, TheExactTextArrivesAndTheEngineAndLayoutAreAsTheUserLeft
     Terminal terminal(desktop);
     ibus.switchTo(user.keyboard);
     ibus.switchTo(user.engine);
-    desktop.type("ni ");
-    ASSERT_TRUE(terminal.receives(user.proof));
-    ASSERT_EQ(ibus.layout(), QString(user.layout));
+    ASSERT_TRUE(typeNi(desktop, terminal, user.proof));
+    // The panel gives the keyboard the layout of the engine a moment after IBus has switched to it.
+    ASSERT_TRUE(
+        comesTrue([&] { return ibus.layout() == user.layout; }, [&] { return "The layout is " + ibus.layout(); }));
 
     app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
     app.start();
@@ -230,8 +252,7 @@ TEST_P(TypingUnderIBus, TheExactTextArrivesAndTheEngineAndLayoutAreAsTheUserLeft
     EXPECT_TRUE(terminal.receives(user.proof + command + '\n'));
     EXPECT_TRUE(ibus.gives(user.engine));
     EXPECT_EQ(ibus.layout(), QString(user.layout));
-    desktop.type("ni ");
-    EXPECT_TRUE(terminal.receives(user.proof + command + '\n' + user.proof));
+    EXPECT_TRUE(typeNi(desktop, terminal, user.proof + command + '\n' + user.proof));
 }
 
 const IBusUser ibusUsers[] = {
