@@ -62,11 +62,24 @@ struct PanelTray : testing::TestWithParam<Panel> {
 
     void SetUp() override
     {
-        if (const std::optional<QString> reason = session->cannotTakeScreenshots())
-            GTEST_SKIP() << "The panel cannot be seen: " << reason->toStdString();
         session->startPanel();
+        // What the panel asks of Orv's item: a tray that shows it reads its properties, the icon among them.
+        Process& monitor =
+            desktop.start({"dbus-monitor", "--session", "type='method_call',path='/StatusNotifierItem'"});
+        waitUntil("the bus monitor runs", [&] { return !monitor.output().isEmpty(); });
         app.isAccessible = false;
         app.start();
+        waitUntil("the panel's tray has Orv's item", [this] {
+            return desktop
+                .run({"gdbus", "call", "--session", "--dest", "org.kde.StatusNotifierWatcher", "--object-path",
+                      "/StatusNotifierWatcher", "--method", "org.freedesktop.DBus.Properties.Get",
+                      "org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"})
+                .contains("/StatusNotifierItem");
+        });
+        waitUntil("the panel has read the item's properties",
+                  [&] { return monitor.output().contains("member=GetAll"); });
+        if (const std::optional<QString> reason = session->cannotTakeScreenshots())
+            GTEST_SKIP() << "The panel cannot be seen: " << reason->toStdString();
         // Where the desktop can remember the consent for the keyboard, Orv asks for it at each start until it has it.
         if (session->remembersKeyboardConsent()) {
             waitUntil("Orv asks for the keyboard", [this] { return desktop.window("Welcome").has_value(); });
@@ -96,7 +109,7 @@ struct PanelTray : testing::TestWithParam<Panel> {
         return *found;
     }
 
-    /// Clicks the icon with the button that opens its menu, and gives the place of the menu's one row.
+    /// Clicks the icon with the button that opens its menu, and gives where the menu is, which its one row fills.
     QRect openTheMenu(const QRect& icon)
     {
         // Near the icon, away from the desktop's own notifications, which may go away meanwhile.
