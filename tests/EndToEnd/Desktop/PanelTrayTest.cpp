@@ -25,6 +25,16 @@ bool isViolet(const QColor& colour)
     return colour.blue() > leastBlue && colour.red() > leastRed && colour.green() < mostGreen;
 }
 
+/// The icon's ring runs from cyan at the top left to violet at the bottom right; read in the wrong byte order, the
+/// other way round.
+bool isCyan(const QColor& colour)
+{
+    constexpr int mostRed = 120;
+    constexpr int leastGreen = 170;
+    constexpr int leastBlue = 200;
+    return colour.red() < mostRed && colour.green() > leastGreen && colour.blue() > leastBlue;
+}
+
 /// The smallest rectangle around the points of `area` for which `holds` is true.
 QRect boundsOf(const QRect& area, const std::function<bool(QPoint)>& holds)
 {
@@ -102,10 +112,17 @@ struct PanelTray : testing::TestWithParam<Panel> {
     {
         const std::optional<QRect> found = settled([this] {
             const QImage screen = session->screen();
-            return boundsOf(GetParam().bar, [&](QPoint at) { return isViolet(screen.pixelColor(at)); });
+            const QRect violet = boundsOf(GetParam().bar, [&](QPoint at) { return isViolet(screen.pixelColor(at)); });
+            constexpr int ringWidth = 6;
+            const QRect cyan =
+                boundsOf(violet.adjusted(-ringWidth, -ringWidth, ringWidth, ringWidth).intersected(GetParam().bar),
+                         [&](QPoint at) { return isCyan(screen.pixelColor(at)); });
+            const bool isTheRightWayRound =
+                !cyan.isEmpty() && cyan.center().x() < violet.center().x() && cyan.center().y() < violet.center().y();
+            return isTheRightWayRound ? violet | cyan : QRect();
         });
         if (!found)
-            abandon("No icon in the panel, or one that kept moving.");
+            abandon("No icon of Orv's colours in the panel, or one that kept moving.");
         return *found;
     }
 
