@@ -1,7 +1,6 @@
 #include "Support/Desktop/WaylandSession.h"
 
 #include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
@@ -140,8 +139,10 @@ public:
         if (width == 0 || pixels.size() < qsizetype(stride) * height)
             return {};
         const auto format = static_cast<QImage::Format>(facts.value("format").toInt());
+        // The image only borrows the pixels, which go with this call.
         return QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, height, stride, format)
-            .convertToFormat(QImage::Format_RGB32);
+            .convertToFormat(QImage::Format_RGB32)
+            .copy();
     }
 
     void useLayout(const QString& layout, bool isCapsLocked) override

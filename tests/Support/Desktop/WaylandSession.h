@@ -107,6 +107,7 @@ protected:
     [[nodiscard]] static QString pressCommand(const QString& id);
     /// Waits until a tray has told the session's status notifier watcher that it shows the items.
     void waitForTrayHost();
+    /// Whether a tray has told that, as it is now.
     [[nodiscard]] bool isTrayHostRegistered();
 
 private:
