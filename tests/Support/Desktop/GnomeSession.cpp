@@ -12,6 +12,7 @@ namespace orv {
 namespace {
 
 constexpr auto remoteDesktop = "org.gnome.Mutter.RemoteDesktop";
+constexpr auto appIndicator = "ubuntu-appindicators@ubuntu.com";
 constexpr auto shortcutsProvider = "/usr/libexec/gnome-control-center-global-shortcuts-provider";
 
 QString appID()
@@ -68,6 +69,29 @@ public:
     }
 
     bool asksForKeyboard() const override { return true; }
+
+    /// The shell's top bar has no tray of its own; Debian's AppIndicator extension puts one at its right end.
+    void startPanel() override
+    {
+        desktop().run(
+            {"gsettings", "set", "org.gnome.shell", "enabled-extensions", "['" + QString(appIndicator) + "']"});
+        waitForTrayHost();
+    }
+
+    QImage screen() override { return wholeScreen(); }
+
+    void pointAt(const QPoint& at) override
+    {
+        callInput("NotifyPointerMotionRelative", {1e4, 1e4});
+        callInput("NotifyPointerMotionRelative",
+                  {1.0 + at.x() - screenSize.width(), 1.0 + at.y() - screenSize.height()});
+    }
+
+    void clickButton(quint32 button) override
+    {
+        for (const bool isDown : {true, false})
+            callInput("NotifyPointerButton", {int(button), isDown});
+    }
 
     void useLayout(const QString& layout, bool isCapsLocked) override
     {

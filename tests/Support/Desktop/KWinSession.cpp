@@ -1,18 +1,26 @@
 #include "Support/Desktop/WaylandSession.h"
 
 #include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
 
-// Of KWin's protocol for faking input, the two requests that are used here.
-enum Opcode { Authenticate = 0, KeyboardKey = 10 };
+// Of KWin's protocol for faking input, the requests that are used here.
+enum Opcode { Authenticate = 0, Button = 2, PointerMotionAbsolute = 9, KeyboardKey = 10 };
 std::array<const wl_interface*, 2> noObjects{};
 const std::array<wl_message, KeyboardKey + 1> requests = [] {
     std::array<wl_message, KeyboardKey + 1> table{};
     table[Authenticate] = {"authenticate", "ss", noObjects.data()};
+    table[Button] = {"button", "uu", noObjects.data()};
+    table[PointerMotionAbsolute] = {"pointer_motion_absolute", "2ff", noObjects.data()};
     table[KeyboardKey] = {"keyboard_key", "4uu", noObjects.data()};
     return table;
 }();
@@ -63,6 +71,78 @@ public:
     {
         waitUntil("Orv has bound it through the portal",
                   [&] { return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8()); });
+    }
+
+    void pointAt(const QPoint& at) override
+    {
+        wl_proxy_marshal(m_input.get(), PointerMotionAbsolute, wl_fixed_from_int(at.x()), wl_fixed_from_int(at.y()));
+        if (!m_compositor->roundTrip())
+            abandon("KWin took no pointer.");
+    }
+
+    void clickButton(quint32 button) override
+    {
+        for (const quint32 state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED})
+            wl_proxy_marshal(m_input.get(), Button, button, state);
+        if (!m_compositor->roundTrip())
+            abandon("KWin took no clicks.");
+    }
+
+    /// Plasma's own shell, whose default layout has a panel along the bottom with the system tray at its right end. A
+    /// Plasma session has kded serve the status notifier watcher, a module that its start-up has kded load, and the
+    /// shell does not start without the activity manager.
+    void startPanel() override
+    {
+        const QString version = desktop().environment.value("KDE_SESSION_VERSION");
+        Process& kded = desktop().startService("org.kde.kded" + version, {"kded" + version});
+        desktop().startService("org.kde.ActivityManager",
+                               {"sh", "-c", "QT_QPA_PLATFORM=wayland exec /usr/lib/*/libexec/kactivitymanagerd"});
+        desktop().run({"dbus-send", "--session", "--print-reply", "--dest=org.kde.kded" + version, "/kded",
+                       "org.kde.kded" + version + ".loadModule", "string:statusnotifierwatcher"});
+        Process& shell = desktop().start({"env", "QT_QPA_PLATFORM=wayland", "plasmashell", "--no-respawn"});
+        if (!eventually([&] { return isTrayHostRegistered(); }, patience))
+            abandon("Plasma's tray never registered. kded said: " + kded.errors().right(2000)
+                    + "\nplasmashell said: " + shell.errors().right(4000));
+    }
+
+    QImage screen() override
+    {
+        if (cannotTakeScreenshots())
+            return {};
+        std::array<int, 2> pipe{};
+        if (::pipe2(pipe.data(), O_CLOEXEC) != 0)
+            abandon("No pipe for a screenshot.");
+        // KWin answers first and then writes the pixels from a thread of its own, closing its end when done; the
+        // pixels end once the message's copy of the pipe's end has gone too.
+        const QVariantMap facts = [&] {
+            QDBusMessage ask = QDBusMessage::createMethodCall("org.kde.KWin.ScreenShot2", "/org/kde/KWin/ScreenShot2",
+                                                              "org.kde.KWin.ScreenShot2", "CaptureArea");
+            ask.setArguments({0, 0, quint32(screenSize.width()), quint32(screenSize.height()), QVariantMap{},
+                              QVariant::fromValue(QDBusUnixFileDescriptor(pipe[1]))});
+            ::close(pipe[1]);
+            return QDBusReply<QVariantMap>(desktop().sessionBus().call(ask)).value();
+        }();
+        QByteArray pixels;
+        std::array<char, 65536> chunk{};
+        constexpr int patienceWithPixels = 10'000;
+        for (pollfd waiting{pipe[0], POLLIN, 0}; ::poll(&waiting, 1, patienceWithPixels) > 0;) {
+            const ssize_t got = ::read(pipe[0], chunk.data(), chunk.size());
+            if (got == 0 || (got < 0 && errno != EINTR))
+                break;
+            if (got > 0)
+                pixels.append(chunk.data(), got);
+        }
+        ::close(pipe[0]);
+        const int width = facts.value("width").toInt();
+        const int height = facts.value("height").toInt();
+        const int stride = facts.value("stride").toInt();
+        if (width == 0 || pixels.size() < qsizetype(stride) * height)
+            return {};
+        const auto format = static_cast<QImage::Format>(facts.value("format").toInt());
+        // The image only borrows the pixels, which go with this call.
+        return QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, height, stride, format)
+            .convertToFormat(QImage::Format_RGB32)
+            .copy();
     }
 
     void useLayout(const QString& layout, bool isCapsLocked) override

@@ -69,6 +69,20 @@ void WaylandSession::startPortals(const QStringList& backEnds)
     desktop().startService("org.freedesktop.portal.Desktop", {"/usr/libexec/xdg-desktop-portal"});
 }
 
+bool WaylandSession::isTrayHostRegistered()
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    ask.setArguments({"org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered"});
+    const QDBusMessage reply = desktop().sessionBus().call(ask);
+    return reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+}
+
+void WaylandSession::waitForTrayHost()
+{
+    waitUntil("the panel's tray has registered", [&] { return isTrayHostRegistered(); });
+}
+
 QString WaylandSession::pressCommand(const QString& id)
 {
     return '"' + QCoreApplication::applicationDirPath() + "/orv\" --press " + id;
@@ -125,6 +139,16 @@ void WaylandSession::pointAt(const QPoint&)
 void WaylandSession::clickButton(quint32)
 {
     abandon("This desktop's pointer cannot be driven.");
+}
+
+void WaylandSession::startPanel()
+{
+    abandon("This desktop's panel is not known here.");
+}
+
+QImage WaylandSession::screen()
+{
+    return {};
 }
 
 void WaylandSession::useLayout(const QString&, bool)

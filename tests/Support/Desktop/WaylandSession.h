@@ -38,6 +38,11 @@ public:
     virtual void pointAt(const QPoint& at);
     /// Clicks with that pointer where it is; `button` is the kernel's code.
     virtual void clickButton(quint32 button);
+    /// Starts the desktop's own panel with its tray, as a session of the desktop has it, and waits until the tray has
+    /// registered with the session's status notifier watcher.
+    virtual void startPanel();
+    /// The whole screen as the compositor shows it, its own panels and menus too; null where it takes no pictures.
+    [[nodiscard]] virtual QImage screen();
     /// Gives that keyboard another XKB layout, such as "de", and sets its Caps Lock.
     virtual void useLayout(const QString& layout, bool isCapsLocked);
     /// Call it before anything takes a screenshot.
@@ -100,6 +105,10 @@ protected:
     /// Starts the portal with only these back ends, such as "wlr".
     void startPortals(const QStringList& backEnds);
     [[nodiscard]] static QString pressCommand(const QString& id);
+    /// Waits until a tray has told the session's status notifier watcher that it shows the items.
+    void waitForTrayHost();
+    /// Whether a tray has told that, as it is now.
+    [[nodiscard]] bool isTrayHostRegistered();
 
 private:
     /// Starts a native program and waits until the compositor gives it the keyboard.
