@@ -72,6 +72,7 @@ PalettePanel& PanelHost::panel()
 void PanelHost::show()
 {
     m_focusCheck.stop(); // The focus that it lost when it last closed must not close it again.
+    m_sinceShown.start();
     if (!panel().isVisible() || !m_panel->isActiveWindow())
         rememberUserWindow();
     if (!std::exchange(m_isOpen, true)) {
@@ -217,9 +218,13 @@ void PanelHost::judgeFocusLoss()
 
     const bool waitsForDrag = m_options.onFocusLoss == OnFocusLoss::CloseUnlessDraggedOnto
         && Desktop::shared().windows->isPointerButtonDown();
-    // When one of its menus has just closed, the keyboard is back before Qt has heard of it.
-    const bool keepsFocus =
-        QApplication::activePopupWidget() || Desktop::shared().windows->focusedWindow().id == m_panel->winId();
+    // When one of its menus has just closed, the keyboard is back before Qt has heard of it. And a panel that has just
+    // shown may not have the keyboard yet: Qt counts a window that hid as having lost it only a tenth of a second
+    // later, and on a busy machine sway gave the keyboard to a palette shown again within that time only after it.
+    constexpr auto timeToTakeFocus = 500ms;
+    const bool keepsFocus = QApplication::activePopupWidget()
+        || Desktop::shared().windows->focusedWindow().id == m_panel->winId()
+        || !m_sinceShown.hasExpired(timeToTakeFocus.count());
     if (waitsForDrag || keepsFocus) {
         m_sawDrag = waitsForDrag;
         m_focusCheck.start(50ms);

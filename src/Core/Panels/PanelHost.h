@@ -2,6 +2,7 @@
 
 #include "Core/Panels/PalettePanel.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace orv {
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<PalettePanel> m_panel;
     Animated m_glidingHeight{0, [this] { fitCard(); }};
     QTimer m_focusCheck;
+    QElapsedTimer m_sinceShown;
     int m_holds = 0;
     bool m_isOpen = false;
     bool m_returnsToLauncher = false;

@@ -85,7 +85,9 @@ public:
 
     void bindHotKey(const QString& key, const QString& id) override
     {
-        desktop().run({"swaymsg", "bindsym Ctrl+Alt+" + key + " exec " + pressCommand(id)});
+        // As a user should: held longer than sway's repeat delay, as on a busy machine, the key would run the command
+        // again at each repeat, and the panel would open and close with it.
+        desktop().run({"swaymsg", "bindsym --no-repeat Ctrl+Alt+" + key + " exec " + pressCommand(id)});
     }
 
     void pointAt(const QPoint& at) override
