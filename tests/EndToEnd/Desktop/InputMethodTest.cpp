@@ -137,6 +137,8 @@ public:
     {
     }
     void switchOnPinyin(const QString&) override { m_ibus.switchTo("libpinyin"); }
+    /// Nothing tells when KWin has taken the keyboard from it; once the palette showed, no key of the test's went
+    /// astray.
     void waitForRelease(const QString&) override {}
     testing::AssertionResult givesPinyin(const QString&) override { return m_ibus.gives("libpinyin"); }
     /// As KWin's virtual keyboard, IBus hands on each change of the modifiers at once and a key that it declines only
@@ -158,7 +160,7 @@ struct NativeWindow {
     /// A terminal other than the desktop's usual one; none for that one.
     QStringList terminal;
     /// fcitx5's name for its input context, which 5.0 leaves out where the compositor hands fcitx5 the keys, and 5.1
-    /// takes from the window's app id there.
+    /// takes from the window's app id there. IBus's one engine serves every window alike.
     const char* program;
 };
 
