@@ -14,8 +14,9 @@ public:
     /// Who hands IBus the keys that Orv presses.
     enum class Keys {
         FromTheWindow, ///< The window's toolkit, which keeps each key's modifiers.
-        /// The desktop's shell, as GNOME Shell does: it hands the application the keys that IBus declines, late, with
-        /// the modifiers held by then, so that Shift+0 came as "0". Every text is pasted, whatever the engine.
+        /// The compositor, as GNOME Shell does, and KWin with IBus as its virtual keyboard: the keys that IBus declines
+        /// reach the application late, with the modifiers held by then, so that Shift+0 came as "0". Every text is
+        /// pasted, whatever the engine.
         FromTheDesktop,
     };
 

@@ -121,27 +121,79 @@ TEST(TypingUnderAnInputMethodOnSway, TheExactTextArrivesAndPinyinIsOnAgainAfterw
     composeNi(*session);
 }
 
-/// A native window on a large Wayland desktop, and how its keys reach fcitx5 there.
+/// The user's input method, with Pinyin, as the Wayland tests drive it.
+class UsersInputMethod {
+public:
+    virtual ~UsersInputMethod() = default;
+    /// Waits until the window of `program` takes its keys through the input method, and switches Pinyin on for it.
+    virtual void switchOnPinyin(const QString& program) = 0;
+    /// Waits until that window has let go of the keyboard in the input method: keys pressed before may still go there.
+    virtual void waitForRelease(const QString& program) = 0;
+    /// Waits until that window takes its keys through Pinyin again.
+    [[nodiscard]] virtual testing::AssertionResult givesPinyin(const QString& program) = 0;
+    /// Whether a hot key that the test presses, as fast as it does, comes through whole.
+    [[nodiscard]] virtual bool keepsHotKeys() const { return true; }
+};
+
+/// fcitx5, with an engine for each window.
+class Fcitx5PerWindow : public UsersInputMethod {
+public:
+    Fcitx5PerWindow(VirtualDesktop& desktop, InputMethod::Use use)
+        : m_fcitx(desktop, use)
+    {
+    }
+    void switchOnPinyin(const QString& program) override { m_fcitx.switchTo(program, "pinyin"); }
+    void waitForRelease(const QString& program) override { m_fcitx.waitForRelease(program); }
+    testing::AssertionResult givesPinyin(const QString& program) override { return m_fcitx.gives(program, "pinyin"); }
+
+private:
+    InputMethod m_fcitx;
+};
+
+/// IBus, with one engine for every window.
+class IBusForAll : public UsersInputMethod {
+public:
+    IBusForAll(VirtualDesktop& desktop, IBus::Start start)
+        : m_ibus(desktop, start)
+    {
+    }
+    void switchOnPinyin(const QString&) override { m_ibus.switchTo("libpinyin"); }
+    /// Nothing tells when KWin has taken the keyboard from it; once the palette showed, no key of the test's went
+    /// astray.
+    void waitForRelease(const QString&) override {}
+    testing::AssertionResult givesPinyin(const QString&) override { return m_ibus.gives("libpinyin"); }
+    /// As KWin's virtual keyboard, IBus hands on each change of the modifiers at once and a key that it declines only
+    /// once it has looked at it: Ctrl+Alt+Return, pressed within a millisecond, came to KWin as Return after Ctrl had
+    /// been let go of (the frontend's protocol log), so no shortcut, and a Return in the terminal. A person's keys are
+    /// tens of milliseconds apart.
+    bool keepsHotKeys() const override { return false; }
+
+private:
+    IBus m_ibus;
+};
+
+/// A native window on a large Wayland desktop, and how its keys reach the input method there.
 struct NativeWindow {
     const char* name;
     std::unique_ptr<WaylandSession> (*start)();
-    InputMethod::Use use;
+    bool (*isInstalled)();
+    std::unique_ptr<UsersInputMethod> (*inputMethod)(VirtualDesktop&);
     /// A terminal other than the desktop's usual one; none for that one.
     QStringList terminal;
     /// fcitx5's name for its input context, which 5.0 leaves out where the compositor hands fcitx5 the keys, and 5.1
-    /// takes from the window's app id there.
+    /// takes from the window's app id there. IBus's one engine serves every window alike.
     const char* program;
 };
 
 struct TypingUnderAnInputMethodOnWayland : testing::TestWithParam<NativeWindow> {};
 
 /// The portal pastes a text with characters that are not ASCII and types the rest by key codes, which KWin and GNOME
-/// hand to fcitx5 as they do the user's: each comes out exact only while Pinyin steps aside.
+/// hand to the input method as they do the user's: each comes out exact only while Pinyin steps aside.
 TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOnAgainAfterwards)
 {
-    if (!InputMethod::isInstalled())
-        GTEST_SKIP() << "fcitx5 with Pinyin is not installed.";
     const NativeWindow& window = GetParam();
+    if (!window.isInstalled())
+        GTEST_SKIP() << "The input method, with Pinyin, is not installed.";
     const QStringList commands{command, R"(printf "%s\n" ni hao ~/a|b && x=$(y) # zy)"};
     QJsonArray entries;
     for (const QString& text : commands)
@@ -152,7 +204,7 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
 
     const std::unique_ptr<WaylandSession> session = window.start();
     VirtualDesktop& desktop = session->desktop();
-    InputMethod fcitx(desktop, window.use);
+    const std::unique_ptr<UsersInputMethod> inputMethod = window.inputMethod(desktop);
     OrvApp app(desktop);
     app.isAccessible = false;
     app.seed("FrequentCLIs/commands.json", QJsonDocument(entries).toJson());
@@ -175,21 +227,24 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
     });
 
     session->openTerminal(window.terminal);
-    fcitx.switchTo(window.program, "pinyin");
+    inputMethod->switchOnPinyin(window.program);
     composeNi(*session);
 
     for (qsizetype index = 0; index < commands.size(); ++index) {
         SCOPED_TRACE(commands[index].toStdString());
         const QString typedByTheUser = session->received();
-        session->press("ctrl+alt+Return");
+        if (inputMethod->keepsHotKeys())
+            session->press("ctrl+alt+Return");
+        else
+            app.runAgain({"--press", "frequent-clis"});
         desktop.waitForWindow("Frequent CLIs");
-        // Keys that come before fcitx5 has heard that the terminal lost the focus may still go to fcitx5.
-        fcitx.waitForRelease(window.program);
+        // Keys that come before the input method has heard that the terminal lost the focus may still go to it.
+        inputMethod->waitForRelease(window.program);
         session->press(index == 0 ? "Return" : "Down Return");
         if (index == 0)
             session->allowKeyboard();
         EXPECT_TRUE(receivesAfter(*session, typedByTheUser, commands[index] + '\n'));
-        EXPECT_TRUE(fcitx.gives(window.program, "pinyin"));
+        EXPECT_TRUE(inputMethod->givesPinyin(window.program));
         composeNi(*session);
     }
 }
@@ -197,6 +252,26 @@ TEST_P(TypingUnderAnInputMethodOnWayland, EachCommandArrivesExactlyAndPinyinIsOn
 std::unique_ptr<WaylandSession> kwinWithFcitx5()
 {
     return WaylandSession::startKWin(InputMethod::chooseAsKWinsVirtualKeyboard);
+}
+
+std::unique_ptr<WaylandSession> kwinWithIBus()
+{
+    return WaylandSession::startKWin(IBus::chooseAsKWinsVirtualKeyboard);
+}
+
+std::unique_ptr<UsersInputMethod> fcitx5ByKWin(VirtualDesktop& desktop)
+{
+    return std::make_unique<Fcitx5PerWindow>(desktop, InputMethod::Use::ByKWin);
+}
+
+std::unique_ptr<UsersInputMethod> fcitx5PerWindow(VirtualDesktop& desktop)
+{
+    return std::make_unique<Fcitx5PerWindow>(desktop, InputMethod::Use::PerWindow);
+}
+
+std::unique_ptr<UsersInputMethod> ibusByKWin(VirtualDesktop& desktop)
+{
+    return std::make_unique<IBusForAll>(desktop, IBus::Start::ByKWin);
 }
 
 /// The two large desktops are installed, and tested, only by `scripts/test --desktops`.
@@ -207,10 +282,13 @@ std::vector<NativeWindow> nativeWindows()
     const QStringList gtkTerminal{"env", "GDK_BACKEND=wayland", "xfce4-terminal", "--disable-server", "--maximize",
                                   "-x"};
     return {
-        {"KWinKonsole", kwinWithFcitx5, InputMethod::Use::ByKWin, {}, "org.kde.konsole"},
-        {"KWinGtk", kwinWithFcitx5, InputMethod::Use::ByKWin, gtkTerminal, "xfce4-terminal"},
+        {"KWinKonsole", kwinWithFcitx5, InputMethod::isInstalled, fcitx5ByKWin, {}, "org.kde.konsole"},
+        {"KWinGtk", kwinWithFcitx5, InputMethod::isInstalled, fcitx5ByKWin, gtkTerminal, "xfce4-terminal"},
+        {"KWinKonsoleIBus", kwinWithIBus, IBus::servesKWin, ibusByKWin, {}, "org.kde.konsole"},
+        {"KWinGtkIBus", kwinWithIBus, IBus::servesKWin, ibusByKWin, gtkTerminal, "xfce4-terminal"},
         // GNOME Shell hands the text input of native windows to IBus alone; GTK's module reaches fcitx5 over the bus.
-        {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::Use::PerWindow, gtkTerminal, "xfce4-terminal"},
+        {"GnomeGtk", WaylandSession::startGnomeShell, InputMethod::isInstalled, fcitx5PerWindow, gtkTerminal,
+         "xfce4-terminal"},
     };
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, TypingUnderAnInputMethodOnWayland, testing::ValuesIn(nativeWindows()),

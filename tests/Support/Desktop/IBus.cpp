@@ -17,14 +17,51 @@ QString qtModule()
 }
 
 constexpr auto panel = "/usr/libexec/ibus-ui-gtk3";
+/// IBus 1.5.28 and later: its panel speaks to the compositor itself, and starts the daemon.
+constexpr auto waylandPanelEntry = "/usr/share/applications/org.freedesktop.IBus.Panel.Wayland.Gtk3.desktop";
+/// IBus 1.5.27: the frontend of its own, which the daemon must already serve.
+constexpr auto waylandFrontend = "/usr/libexec/ibus-wayland";
 
 } // namespace
+
+void IBus::chooseAsKWinsVirtualKeyboard(VirtualDesktop& desktop)
+{
+    QString entry = waylandPanelEntry;
+    if (!QFile::exists(entry)) {
+        // The frontend takes KWin's socket from the environment, which the daemon's programs must not inherit.
+        desktop.installCommand("ibus-for-kwin",
+                               QString("env -u WAYLAND_SOCKET ibus-daemon --xim --panel disable &\n"
+                                       "until ibus list-engine >/dev/null 2>&1; do sleep 0.05; done\n"
+                                       "exec %1")
+                                   .arg(waylandFrontend)
+                                   .toUtf8());
+        const QString start = desktop.sandbox().path("bin/ibus-for-kwin");
+        entry = desktop.home(".local/share/applications/ibus-wayland.desktop");
+        writeFile(entry,
+                  QString("[Desktop Entry]\nType=Application\nName=IBus Wayland\nExec=%1\n"
+                          "X-KDE-Wayland-VirtualKeyboard=true\nNoDisplay=true\n")
+                      .arg(start)
+                      .toUtf8());
+    }
+    writeFile(desktop.home(".config/kwinrc"), "[Wayland]\nInputMethod[$e]=" + entry.toUtf8() + '\n');
+}
+
+bool IBus::servesKWin()
+{
+    return isInstalled() && (QFile::exists(waylandPanelEntry) || QFile::exists(waylandFrontend));
+}
 
 IBus::IBus(VirtualDesktop& desktop, Start start)
     : m_desktop(desktop)
 {
     if (start == Start::ByDesktop) {
         waitUntil("IBus runs Pinyin", [&] { return engine() == "libpinyin"; });
+        return;
+    }
+    if (start == Start::ByKWin) {
+        // Xwayland's windows have no text input; they reach it through XIM.
+        desktop.environment.insert("XMODIFIERS", "@im=ibus");
+        waitUntil("KWin has started IBus", [&] { return ask({"list-engine"}).contains("libpinyin"); });
         return;
     }
     for (const auto& [name, value] : {std::pair("XMODIFIERS", "@im=ibus"),

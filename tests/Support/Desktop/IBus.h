@@ -14,9 +14,20 @@ public:
         ByTest,
         /// GNOME Shell, which drives the engine from the user's input sources and serves native windows itself.
         ByDesktop,
+        /// KWin, as its virtual keyboard (`chooseAsKWinsVirtualKeyboard`): it hands IBus the keys of native windows
+        /// through their text input, and the toolkits are left without IBus's modules.
+        ByKWin,
     };
 
     explicit IBus(VirtualDesktop& desktop, Start start = Start::ByTest);
+
+    /// Writes the settings with which KWin, started afterwards, starts IBus as its virtual keyboard, as System Settings
+    /// does when the user picks it. Debian 13's IBus brings the entry that System Settings offers; Debian 12's has only
+    /// the program (`ibus-wayland`, a package of its own), which needs the daemon running, and the user's own entry
+    /// starts both. Then make IBus `Start::ByKWin`.
+    static void chooseAsKWinsVirtualKeyboard(VirtualDesktop& desktop);
+    /// Whether IBus can be KWin's virtual keyboard here.
+    [[nodiscard]] static bool servesKWin();
 
     /// Whether IBus, its panel, Intelligent Pinyin and Qt's module for IBus are installed.
     [[nodiscard]] static bool isInstalled();
