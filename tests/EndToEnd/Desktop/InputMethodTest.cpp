@@ -456,8 +456,20 @@ TEST(TypingUnderIBusOnSway, TheExactTextArrivesInAGtkEditorAndPinyinIsOnAgainAft
     ibus.switchTo("xkb:us::eng");
     ibus.switchTo("libpinyin");
     session->openEditor("");
-    session->press("n i space");
-    ASSERT_TRUE(session->editorHolds("你"));
+    // The editor's input context reaches IBus over its bus a while after the editor has the keyboard, and keys that
+    // come before are the editor's own (seen in fresh roots: "ni "), or lost. Like the user, the test deletes them and
+    // types again.
+    const auto composeNi = [&](const QString& before) {
+        waitUntil("Pinyin composes in the editor", [&] {
+            session->press("n i space");
+            if (session->editorHolds((before + "你").toUtf8(), 3s))
+                return true;
+            if (session->editorHolds((before + "ni ").toUtf8(), 1s))
+                session->press("BackSpace BackSpace BackSpace");
+            return false;
+        });
+    };
+    composeNi("");
 
     OrvApp app(desktop);
     startWithHotKey(app, *session);
@@ -468,8 +480,7 @@ TEST(TypingUnderIBusOnSway, TheExactTextArrivesInAGtkEditorAndPinyinIsOnAgainAft
     });
 
     EXPECT_TRUE(ibus.gives("libpinyin"));
-    session->press("n i space");
-    EXPECT_TRUE(session->editorHolds((typed + "你").toUtf8()));
+    composeNi(typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fcitx5, TypingUnderAnInputMethod, testing::ValuesIn(engines),

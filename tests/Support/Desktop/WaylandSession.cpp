@@ -102,6 +102,8 @@ std::unique_ptr<wayland::Compositor> WaylandSession::connectToCompositor()
 void WaylandSession::press(const QString& combinations)
 {
     static const QHash<QString, quint32> codes{{"ctrl", KEY_LEFTCTRL},
+                                               {"a", KEY_A},
+                                               {"BackSpace", KEY_BACKSPACE},
                                                {"alt", KEY_LEFTALT},
                                                {"shift", KEY_LEFTSHIFT},
                                                {"Return", KEY_ENTER},
@@ -199,14 +201,16 @@ void WaylandSession::openEditor(const QByteArray& text)
     m_pastes = 0;
 }
 
-testing::AssertionResult WaylandSession::editorHolds(const QByteArray& text)
+testing::AssertionResult WaylandSession::editorHolds(const QByteArray& text, std::chrono::milliseconds patience)
 {
-    return comesTrue(
-        [&] {
-            press("ctrl+s");
-            return eventually([&] { return contentsOf(m_editedFile) == text; }, 1s);
-        },
-        [&] { return QString("the editor holds \"%1\"").arg(QString(contentsOf(m_editedFile))); });
+    const auto saved = [&] {
+        press("ctrl+s");
+        return eventually([&] { return contentsOf(m_editedFile) == text; }, 1s);
+    };
+    if (eventually(saved, patience))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+        << QString("the editor holds \"%1\"").arg(QString(contentsOf(m_editedFile))).toStdString();
 }
 
 void WaylandSession::waitForPaste()

@@ -75,7 +75,8 @@ public:
     /// has the keyboard.
     void openEditor(const QByteArray& text);
     /// Saves, and waits until the file is exactly `text`.
-    [[nodiscard]] testing::AssertionResult editorHolds(const QByteArray& text);
+    [[nodiscard]] testing::AssertionResult editorHolds(const QByteArray& text,
+                                                       std::chrono::milliseconds patience = orv::patience);
     /// Waits until the editor has fetched one paste more than before, and no key is down in it any longer. A paste's
     /// Shift+Insert keeps Shift down until the text is fetched, and a key of the test's own must not come among those:
     /// with the Ctrl of the Ctrl+S that saves, GTK took the Space and BackSpace before a paste for Ctrl+Space and
