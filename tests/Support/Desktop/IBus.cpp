@@ -74,14 +74,16 @@ IBus::IBus(VirtualDesktop& desktop, Start start)
     // xterm looks for an XIM server only as it starts; the engines are known once the daemon answers on its bus.
     waitUntil("IBus offers XIM", [&] { return m_desktop.run({"xprop", "-root", "XIM_SERVERS"}).contains("ibus"); });
     waitUntil("IBus knows Pinyin", [&] { return m_desktop.run({"ibus", "list-engine"}).contains("libpinyin"); });
-    // The panel applies the layout of each engine switched to once it is on IBus's bus; a switch before that leaves
-    // the keyboard's layout as it was.
-    waitUntil("IBus's panel is up", [&] {
+    // The panel applies the layout of each engine switched to once it is on IBus's bus, and a moment later switches
+    // to the first engine of its settings, as at each login. A switch before either is lost: the keyboard kept the US
+    // layout, and Pinyin was off again before the test had begun (seen in fresh Debian 12 roots, 3 runs in 24).
+    waitUntil("IBus's panel has chosen the first engine", [&] {
         return m_desktop
-            .run({"gdbus", "call", "--address", ask({"address"}), "--dest", "org.freedesktop.DBus", "--object-path",
-                  "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner",
-                  "org.freedesktop.IBus.Panel"})
-            .contains("true");
+                   .run({"gdbus", "call", "--address", ask({"address"}), "--dest", "org.freedesktop.DBus",
+                         "--object-path", "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner",
+                         "org.freedesktop.IBus.Panel"})
+                   .contains("true")
+            && !engine().isEmpty();
     });
 }
 
