@@ -48,7 +48,11 @@ public:
                 abandon("KWin runs without Xwayland.");
         });
 
-        m_compositor = connectToCompositor();
+        // KWin offers its fake input a moment after Xwayland is up (seen on KWin 5.27 once in some 30 sessions).
+        waitUntil("KWin offers its fake input", [&] {
+            m_compositor = connectToCompositor();
+            return m_compositor->offers(fakeInput);
+        });
         m_input = m_compositor->bind<wl_proxy>(fakeInput, fakeInput.version);
         wl_proxy_marshal(m_input.get(), Authenticate, "Orv's tests", "");
         press("shift");
