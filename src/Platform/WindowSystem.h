@@ -42,6 +42,9 @@ public:
     virtual void setBlurRegion(QWindow& window, const QRegion& region) = 0;
     /// Asks the window manager for a dark title bar, or leaves the choice to it.
     virtual void setDarkFrame(QWindow& window, bool dark) = 0;
+    /// Keeps a window that is about to show out of the taskbar and the pager, as a panel that comes and goes with a
+    /// hot key. It lasts until the window hides.
+    virtual void keepOffTaskbar(QWindow& window) = 0;
 
     /// Whether a pointer button is down anywhere, as it is during a drag from another application.
     [[nodiscard]] virtual bool isPointerButtonDown() const = 0;

@@ -13,6 +13,22 @@ protected:
         desktop.waitForWindow(title);
     }
 
+    /// Whether the window manager keeps the launcher out of the taskbar and the pager, as it does every panel.
+    testing::AssertionResult isOffTheTaskbar()
+    {
+        const auto states = [&] {
+            const std::optional<XWindow> window = desktop.window(title);
+            return window ? QString::fromUtf8(desktop.run({"xprop", "-id", QString::number(window->id), "_NET_WM_STATE"}))
+                          : QString("no launcher");
+        };
+        return comesTrue(
+            [&] {
+                const QString shown = states();
+                return shown.contains("_NET_WM_STATE_SKIP_TASKBAR") && shown.contains("_NET_WM_STATE_SKIP_PAGER");
+            },
+            states);
+    }
+
     static Named tile(const QString& name) { return Named(name).exactly().in(title); }
     testing::AssertionResult selects(const QString& name) { return app.sees(tile(name), &SeenElement::isSelected); }
 
@@ -60,11 +76,14 @@ TEST_F(Launcher, ClosesByItsHotKeyOrOnLosingTheKeyboardAndYieldsToAnOpenPanel)
 
     EXPECT_EQ(app.runAgain({"--press", "launcher"})->errors(), "");
     desktop.waitForWindow(title);
+    EXPECT_TRUE(isOffTheTaskbar());
     desktop.press("ctrl+alt+space");
     desktop.waitForWindowToClose(title);
     terminal.waitForFocus();
 
+    // The window manager forgets a window's states when it hides.
     open();
+    EXPECT_TRUE(isOffTheTaskbar());
     terminal.focus();
     desktop.waitForWindowToClose(title);
 

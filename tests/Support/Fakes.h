@@ -18,6 +18,7 @@ struct FakeWindowSystem : WindowSystem {
     void setShape(QWindow&, const QRegion&) override {}
     void setBlurRegion(QWindow&, const QRegion&) override {}
     void setDarkFrame(QWindow&, bool) override {}
+    void keepOffTaskbar(QWindow&) override {}
     bool isPointerButtonDown() const override { return pointerButtonDown; }
 };
 

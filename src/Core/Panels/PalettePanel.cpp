@@ -61,7 +61,11 @@ void PalettePanel::bringToFront()
 bool PalettePanel::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Show: qApp->installEventFilter(this); break;
+    case QEvent::Show:
+        // Sent before the window is mapped.
+        Desktop::shared().windows->keepOffTaskbar(*windowHandle());
+        qApp->installEventFilter(this);
+        break;
     case QEvent::Hide: qApp->removeEventFilter(this); break;
     case QEvent::WindowDeactivate: Q_EMIT lostFocus(); break;
     case QEvent::Close:

@@ -21,6 +21,7 @@ public:
     void setShape(QWindow& window, const QRegion& devicePixels) override;
     void setBlurRegion(QWindow& window, const QRegion& region) override;
     void setDarkFrame(QWindow& window, bool dark) override;
+    void keepOffTaskbar(QWindow& window) override;
     bool isPointerButtonDown() const override;
 
 protected:
