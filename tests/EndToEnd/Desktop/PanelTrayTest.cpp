@@ -14,6 +14,8 @@ struct Panel {
     quint32 menuButton;
     /// The button whose click on the icon asks Orv to act, which opens its menu window.
     quint32 activateButton;
+    /// Where the panel lists the open windows, if it does.
+    QRect taskManager;
 };
 
 /// The icon's violet edge, which nothing else in these panels has.
@@ -171,6 +173,21 @@ TEST_P(PanelTray, AClickThatActivatesTheIconOpensTheMenuWindow)
     EXPECT_TRUE(showsTheMenuWindow());
 }
 
+/// The menu window, like every panel of Orv's, comes and goes with a key or a click, and stays out of the list of open
+/// windows.
+TEST_P(PanelTray, TheMenuWindowStaysOutOfTheTaskManager)
+{
+    const QRect tasks = GetParam().taskManager;
+    if (tasks.isEmpty())
+        GTEST_SKIP() << "The panel lists no windows.";
+    const QImage before = session->screen().copy(tasks);
+    session->pointAt(icon().center());
+    session->clickButton(GetParam().activateButton);
+    ASSERT_TRUE(showsTheMenuWindow());
+    // A button for it would show a moment after the window.
+    EXPECT_FALSE(eventually([&] { return session->screen().copy(tasks) != before; }, 2s));
+}
+
 /// The two large desktops are installed, and tested, only by `scripts/test --desktops`.
 std::vector<Panel> panels()
 {
@@ -180,9 +197,12 @@ std::vector<Panel> panels()
     constexpr int plasmaPanel = 44;
     constexpr int gnomeBar = 32;
     return {
+        // Plasma's task manager lies between its launcher at the left and the tray at the right.
         {"Plasma", [] { return WaylandSession::startKWin(); },
-         QRect(0, screen.height() - plasmaPanel, screen.width(), plasmaPanel), BTN_RIGHT, BTN_LEFT},
-        {"GnomeShell", WaylandSession::startGnomeShell, QRect(0, 0, screen.width(), gnomeBar), BTN_LEFT, BTN_MIDDLE}};
+         QRect(0, screen.height() - plasmaPanel, screen.width(), plasmaPanel), BTN_RIGHT, BTN_LEFT,
+         QRect(plasmaPanel, screen.height() - plasmaPanel, screen.width() / 2, plasmaPanel)},
+        {"GnomeShell", WaylandSession::startGnomeShell, QRect(0, 0, screen.width(), gnomeBar), BTN_LEFT, BTN_MIDDLE,
+         {}}};
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, PanelTray, testing::ValuesIn(panels()),
                          [](const auto& test) { return test.param.name; });
