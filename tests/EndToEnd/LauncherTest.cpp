@@ -18,8 +18,9 @@ protected:
     {
         const auto states = [&] {
             const std::optional<XWindow> window = desktop.window(title);
-            return window ? QString::fromUtf8(desktop.run({"xprop", "-id", QString::number(window->id), "_NET_WM_STATE"}))
-                          : QString("no launcher");
+            return window
+                ? QString::fromUtf8(desktop.run({"xprop", "-id", QString::number(window->id), "_NET_WM_STATE"}))
+                : QString("no launcher");
         };
         return comesTrue(
             [&] {

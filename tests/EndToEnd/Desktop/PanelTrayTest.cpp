@@ -196,13 +196,12 @@ std::vector<Panel> panels()
     const QSize screen = WaylandSession::screenSize;
     constexpr int plasmaPanel = 44;
     constexpr int gnomeBar = 32;
-    return {
-        // Plasma's task manager lies between its launcher at the left and the tray at the right.
-        {"Plasma", [] { return WaylandSession::startKWin(); },
-         QRect(0, screen.height() - plasmaPanel, screen.width(), plasmaPanel), BTN_RIGHT, BTN_LEFT,
-         QRect(plasmaPanel, screen.height() - plasmaPanel, screen.width() / 2, plasmaPanel)},
-        {"GnomeShell", WaylandSession::startGnomeShell, QRect(0, 0, screen.width(), gnomeBar), BTN_LEFT, BTN_MIDDLE,
-         {}}};
+    const QRect plasmaBar(0, screen.height() - plasmaPanel, screen.width(), plasmaPanel);
+    // Plasma's task manager lies between its launcher at the left and the tray at the right; GNOME lists no windows.
+    const QRect plasmaTasks(plasmaPanel, plasmaBar.top(), screen.width() / 2, plasmaPanel);
+    return {{"Plasma", [] { return WaylandSession::startKWin(); }, plasmaBar, BTN_RIGHT, BTN_LEFT, plasmaTasks},
+            {"GnomeShell", WaylandSession::startGnomeShell, QRect(0, 0, screen.width(), gnomeBar), BTN_LEFT, BTN_MIDDLE,
+             QRect()}};
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, PanelTray, testing::ValuesIn(panels()),
                          [](const auto& test) { return test.param.name; });
