@@ -48,7 +48,7 @@ public:
                 abandon("KWin runs without Xwayland.");
         });
 
-        // KWin offers its fake input a moment after Xwayland is up (seen on KWin 5.27 once in some 30 sessions).
+        // KWin offers its fake input a moment after Xwayland is up: on a busy machine KWin 5.27 did so after it.
         waitUntil("KWin offers its fake input", [&] {
             m_compositor = connectToCompositor();
             return m_compositor->offers(fakeInput);
