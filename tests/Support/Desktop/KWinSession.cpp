@@ -48,7 +48,7 @@ public:
                 abandon("KWin runs without Xwayland.");
         });
 
-        // KWin offers its fake input a moment after Xwayland is up: on a busy machine KWin 5.27 did so after it.
+        // On a busy machine KWin 5.27 offered its fake input only a moment after Xwayland was up.
         waitUntil("KWin offers its fake input", [&] {
             m_compositor = connectToCompositor();
             return m_compositor->offers(fakeInput);
