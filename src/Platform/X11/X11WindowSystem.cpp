@@ -153,14 +153,11 @@ void X11WindowSystem::setDarkFrame(QWindow& window, bool dark)
 void X11WindowSystem::keepOffTaskbar(QWindow& window)
 {
     // A window manager reads the states of a window as it maps it, and drops them when it is withdrawn. Qt, which
-    // writes them at each showing, keeps those that it does not manage itself.
-    const xcb_atom_t name = m_connection.atom("_NET_WM_STATE");
-    QList<quint32> states = m_connection.property(window.winId(), name).numbers();
-    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        if (const xcb_atom_t atom = m_connection.atom(state); !states.contains(atom))
-            states.append(atom);
-    }
-    m_connection.setProperty(window.winId(), name, XCB_ATOM_ATOM, states);
+    // adds its own as it maps the window, keeps those that it finds, so these may simply be written over what a
+    // hidden window has left.
+    const std::array states{m_connection.atom("_NET_WM_STATE_SKIP_TASKBAR"),
+                            m_connection.atom("_NET_WM_STATE_SKIP_PAGER")};
+    m_connection.setProperty(window.winId(), m_connection.atom("_NET_WM_STATE"), XCB_ATOM_ATOM, states);
 }
 
 bool X11WindowSystem::isPointerButtonDown() const
