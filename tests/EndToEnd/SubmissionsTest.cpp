@@ -107,6 +107,18 @@ TEST_F(Submissions, TheDraftOutlivesASnipThatIsCancelledOrInterrupted)
     EXPECT_TRUE(app.sees("Add Snip"));
 }
 
+TEST_F(Submissions, ItsHotKeyOpensItJustAfterAnotherToolsSnip)
+{
+    app.start();
+    desktop.press("ctrl+alt+i");
+    desktop.waitForKeyboardIn("Select a Region");
+    desktop.press("Escape");
+    desktop.waitForWindowToClose("Select a Region");
+    // Within moments of the snip's end, as when one goes from tool to tool.
+    desktop.press("ctrl+alt+b");
+    desktop.waitForWindow("Feedback");
+}
+
 TEST_F(Submissions, ASuggestionTakesTabsAndGoesWhereItsOverrideFileSays)
 {
     server.answer("/ideas", {});

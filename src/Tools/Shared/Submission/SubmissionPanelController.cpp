@@ -40,8 +40,10 @@ void SubmissionPanelController::addCategoryKeys()
 
 void SubmissionPanelController::toggle()
 {
-    // The draft is out of sight during a snip, and must be there when the panel returns.
-    if (m_isCapturingSnip || RegionSelectionController::shared().isSelectingOrJustEnded())
+    // The draft is out of sight during its snip, and must be there when the panel returns; a hot key pressed during
+    // the snip may be read just after it. Another tool's snip leaves this panel free to open.
+    const RegionSelectionController& selection = RegionSelectionController::shared();
+    if (m_isCapturingSnip || selection.isSelecting() || (m_host.isOpen() && selection.isSelectingOrJustEnded()))
         return;
     if (m_host.isOpen()) {
         m_host.hide();
