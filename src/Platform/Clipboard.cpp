@@ -18,6 +18,11 @@ void Clipboard::writeText(const QString& text)
     write({{textFormat, text.toUtf8()}});
 }
 
+bool Clipboard::isFetchBy(quint64 requestor, const FocusedWindow& window) const
+{
+    return requestor == 0 || !window.isKnown() || requestor == window.id;
+}
+
 Task<Clipboard::Content> Clipboard::snapshot()
 {
     Content content;

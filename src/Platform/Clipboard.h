@@ -2,6 +2,7 @@
 
 #include "Base/Async.h"
 #include "Base/Result.h"
+#include "Platform/WindowSystem.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -47,10 +48,16 @@ public:
     /// Every format, so that `write` can put it all back.
     Task<Content> snapshot();
 
+    /// Whether a fetch by `requestor` came from the application of `window`. A clipboard manager that reads every
+    /// new copy is not the application that was told to paste. Where the desktop does not tell who fetched, every
+    /// fetch counts.
+    [[nodiscard]] virtual bool isFetchBy(quint64 requestor, const FocusedWindow& window) const;
+
 Q_SIGNALS:
     void changed();
-    /// Another application has taken the data of what Orv offers, as it does when it pastes.
-    void fetched();
+    /// Another application has taken the data of what Orv offers, as it does when it pastes. `requestor` is the window
+    /// that asked for it, where the desktop tells; 0 where it does not.
+    void fetched(quint64 requestor = 0);
 };
 
 } // namespace orv

@@ -13,9 +13,19 @@ namespace orv {
 using KeyPresser =
     std::function<Task<Result<>>(Keystrokes strokes, Deferred<bool> taken, std::chrono::milliseconds limit)>;
 
-/// Pastes `text` with Shift+Insert, and fails unless the focused application takes it within a few seconds. The text is
-/// the selection too, which is what terminals paste; the clipboard is put back. `replacesSelection` types over what is
-/// selected first, as an editor lets go of its selection when Orv offers one, and would paste beside it.
-Task<Result<>> pasteText(Clipboard& clipboard, QString text, bool replacesSelection, KeyPresser press);
+struct Paste {
+    QString text;
+    /// The window that is to paste, where it is known: only its own fetch of the text is its paste.
+    FocusedWindow target;
+    /// Whether the text is the selection too, which is what terminals paste. An editor lets go of its selection when
+    /// Orv offers one, and would paste beside it.
+    bool asSelectionToo = true;
+    /// Types over what is selected first, for an editor that keeps its selection no longer.
+    bool replacesSelection = false;
+};
+
+/// Pastes with Shift+Insert, and fails unless the application takes the text within a few seconds. What the user had
+/// on the clipboard is put back once it has, and not before: one that pastes late still gets the text.
+Task<Result<>> pasteText(Clipboard& clipboard, Paste paste, KeyPresser press);
 
 } // namespace orv

@@ -147,6 +147,66 @@ TEST_F(AITextTransform, CopiesTheResultWhenTheUserHasMovedOn)
     EXPECT_EQ(terminal.received(), "");
 }
 
+TEST_F(AITextTransform, ReplacesOnlyTheTextThatWasSent)
+{
+    Editor editor(desktop, "alpha beta gamma delta");
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        server.answer(path, rewrite(QString("REWRITE %1").arg(run)).stalled());
+        desktop.press("ctrl+Home ctrl+shift+Right");
+        waitUntil("alpha is selected", [&] { return selection() == "alpha"; });
+        transform("Return");
+        EXPECT_EQ(server.awaitRequest(path, run).json().value("text"), "alpha");
+
+        // The user goes on working while the model answers.
+        editor.waitForFocus();
+        desktop.press("ctrl+End ctrl+shift+Left");
+        waitUntil("delta is selected", [&] { return selection() == "delta"; });
+        server.release();
+
+        EXPECT_TRUE(desktop.clipboardHolds(QString("REWRITE %1").arg(run).toUtf8()));
+        EXPECT_TRUE(app.sees("Result copied to clipboard"));
+        EXPECT_TRUE(editor.holds("alpha beta gamma delta"));
+    }
+}
+
+TEST_F(AITextTransform, GivesAStoppedEditorAllOfTheRewriteOrNoneOfIt)
+{
+    // As some clipboard managers do; it reads Orv's offer too.
+    desktop.start({"sh", "-c", "while :; do xclip -o -selection clipboard >/dev/null 2>&1; sleep 0.4; done"});
+    desktop.setClipboard("KEEP");
+    Editor editor(desktop, "original words");
+    const QStringList rewrites{"Café déjà vu — naïve ✓ end", "plain words", "two\nlines"};
+    for (qsizetype run = 0; run < rewrites.size(); ++run) {
+        SCOPED_TRACE(rewrites[run].toStdString());
+        server.answer(path, rewrite(rewrites[run]).stalled());
+        desktop.press("ctrl+a");
+        transform("Return");
+        server.awaitRequest(path, run);
+        editor.waitForFocus();
+        editor.stop();
+        server.release();
+
+        EXPECT_TRUE(desktop.clipboardHolds(rewrites[run].toUtf8()));
+        EXPECT_TRUE(app.sees("Result copied to clipboard"));
+        editor.resume();
+        EXPECT_TRUE(editor.holds("original words"));
+        EXPECT_TRUE(desktop.clipboardHolds(rewrites[run].toUtf8()));
+    }
+
+    // Stopped for a moment only, it gets the whole of it.
+    server.answer(path, rewrite("Ünï 🎉 line").stalled());
+    desktop.press("ctrl+a");
+    transform("Return");
+    server.awaitRequest(path, rewrites.size());
+    editor.waitForFocus();
+    editor.stop();
+    server.release();
+    editor.resume();
+    EXPECT_TRUE(app.sees("Selection transformed"));
+    EXPECT_TRUE(editor.holds(QString("Ünï 🎉 line").toUtf8()));
+}
+
 TEST_F(AITextTransform, TestConnectionSendsARealRewrite)
 {
     server.answer(path, rewrite("I have three cats."));

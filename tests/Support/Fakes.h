@@ -68,12 +68,15 @@ struct FakeKeyboard : Keyboard {
     QList<Command> pressed;
     std::optional<Error> failure;
     std::function<void(Command)> onPress; ///< Plays the focused application.
+    std::function<void(const QString&)> onType; ///< The same, for text.
 
     Task<Result<>> type(QString text) override
     {
         if (failure)
             co_return *failure;
         typed += text;
+        if (onType)
+            onType(text);
         co_return Done{};
     }
     Task<Result<>> press(Command command) override

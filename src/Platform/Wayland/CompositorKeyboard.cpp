@@ -28,9 +28,12 @@ Task<Result<>> CompositorKeyboard::type(QString text)
     const bool replacesSelection = std::exchange(m_hasCopiedSelection, false);
     if (!goesBeyondSixteenBits(text))
         co_return co_await m_keys.press(*strokes);
-    co_return co_await pasteText(
-        m_clipboard, text, replacesSelection,
-        [this](Keystrokes keys, Deferred<bool>, std::chrono::milliseconds) { return m_keys.press(std::move(keys)); });
+    // Named before the co_await: GCC 12 destroys a temporary inside one twice.
+    const Paste paste{.text = text, .replacesSelection = replacesSelection};
+    const KeyPresser presser = [this](Keystrokes keys, Deferred<bool>, std::chrono::milliseconds) {
+        return m_keys.press(std::move(keys));
+    };
+    co_return co_await pasteText(m_clipboard, paste, presser);
 }
 
 Task<Result<>> CompositorKeyboard::press(Command command)

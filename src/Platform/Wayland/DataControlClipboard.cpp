@@ -100,7 +100,8 @@ void DataControlClipboard::onSend(Source* source, const char* target, FileDescri
 {
     const QByteArray bytes = m_sources[source].value(ClipboardFormats::formatsOf({target}).value(0));
     std::thread([pipe = std::move(pipe), bytes] { wayland::writePipe(pipe, bytes); }).detach();
-    QMetaObject::invokeMethod(this, &Clipboard::fetched, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT fetched(); }, Qt::QueuedConnection);
 }
 
 DataControlClipboard::Source* DataControlClipboard::createSource(const Content& content)

@@ -88,7 +88,8 @@ Task<Result<>> PortalKeyboard::deliver(QString text, Keys keys)
         return keys.size() == 1 ? remote->pressHolding(keys.front(), std::move(taken), limit)
                                 : remote->press(std::move(keys));
     };
-    co_return co_await pasteText(m_clipboard, text, replacesSelection, presser);
+    const Paste paste{.text = text, .replacesSelection = replacesSelection};
+    co_return co_await pasteText(m_clipboard, paste, presser);
 }
 
 Task<Result<>> PortalKeyboard::press(Command command)

@@ -2,10 +2,12 @@
 
 #include "Platform/Freedesktop/IBusRules.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
 #include <thread>
 
 #include <sys/socket.h>
@@ -31,6 +33,13 @@ bool isBusy(quint32 process)
 {
     const QByteArray state = statusOf(process).value(0);
     return state == "R" || state == "D" || state == "T";
+}
+
+/// Stopped by a signal or a debugger: it reads nothing until it goes on.
+bool isStopped(quint32 process)
+{
+    const QByteArray state = statusOf(process).value(0);
+    return state == "T" || state == "t";
 }
 
 std::optional<quint32> parentOf(quint32 process)
@@ -59,20 +68,31 @@ QList<quint32> ibusProcesses()
     return processes;
 }
 
-bool answersPing(Connection& connection, xcb_window_t window)
+/// A window answers the ping only once it has read the events queued before it, and toolkits look a key up as they
+/// read it.
+bool answersPing(Connection& connection, xcb_window_t window, std::chrono::milliseconds limit)
 {
     // The answer goes to the root window, for which toolkits use either of these masks.
     const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, connection.root(), XCB_CW_EVENT_MASK, &events);
 
+    // Every client that listens on the root sees every answer: one to a ping that went unanswered earlier, from an
+    // application that has just been resumed, must not pass for this one. The time is only echoed back.
+    static std::atomic<quint32> pings = static_cast<quint32>(QDateTime::currentMSecsSinceEpoch());
+    const quint32 stamp = ++pings;
     const xcb_atom_t ping = connection.atom("_NET_WM_PING");
     connection.sendMessage(window, XCB_EVENT_MASK_NO_EVENT, window, connection.atom("WM_PROTOCOLS"),
-                           {ping, XCB_CURRENT_TIME, window});
+                           {ping, stamp, window});
     const auto isAnswer = [&](const void* event) {
         const auto* message = eventAs<xcb_client_message_event_t>(event, XCB_CLIENT_MESSAGE);
-        return message && message->data.data32[0] == ping && message->data.data32[1] == XCB_CURRENT_TIME;
+        return message && message->data.data32[0] == ping && message->data.data32[1] == stamp;
     };
-    return connection.waitForEvent(isAnswer, 5s);
+    return connection.waitForEvent(isAnswer, limit);
+}
+
+bool exists(Connection& connection, xcb_window_t window)
+{
+    return connection.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(connection, window)) != nullptr;
 }
 
 /// The process of the client that made `window`, as the server knows it.
@@ -142,22 +162,56 @@ void waitUntilAsleep(Connection& connection, const QList<quint32>& processes, st
     }
 }
 
-bool hasCaughtUp(Connection& connection, xcb_window_t window)
+/// Waits while any of the processes is stopped.
+bool waitWhileStopped(const QList<quint32>& processes, std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit);
+    while (std::ranges::any_of(processes, isStopped)) {
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+bool takesPing(Connection& connection, xcb_window_t window)
 {
     const QList<quint32> protocols = connection.property(window, connection.atom("WM_PROTOCOLS")).numbers();
-    if (protocols.contains(connection.atom("_NET_WM_PING")))
-        return answersPing(connection, window);
-
-    std::this_thread::sleep_for(50ms);
-    waitUntilIdle(connection, {window}, 3s);
-    return true;
+    return protocols.contains(connection.atom("_NET_WM_PING"));
 }
 
 } // namespace
 
-bool waitForClient(Connection& connection, xcb_window_t window)
+bool isReading(Connection& connection, xcb_window_t window, std::chrono::milliseconds limit)
 {
-    if (!hasCaughtUp(connection, window))
+    if (!exists(connection, window))
+        return false;
+    if (takesPing(connection, window))
+        return answersPing(connection, window, limit);
+    return waitWhileStopped(processesOf(connection, {window}), limit);
+}
+
+bool answers(Connection& connection, xcb_window_t window, std::chrono::milliseconds limit)
+{
+    if (!exists(connection, window))
+        return false;
+    if (takesPing(connection, window))
+        return answersPing(connection, window, limit);
+
+    // Without the ping, as with xterm, only its process tells: asleep, it has read what there was to read. One that
+    // is busy throughout, say drawing a flood of output, reads its events between whiles. A stopped one reads nothing.
+    const QDeadlineTimer deadline(limit);
+    std::this_thread::sleep_for(std::min(limit, 50ms));
+    const QList<quint32> processes = processesOf(connection, {window});
+    waitUntilAsleep(connection, processes, std::min(limit, 3000ms));
+    return waitWhileStopped(processes, std::chrono::milliseconds(deadline.remainingTime()));
+}
+
+bool waitForClient(Connection& connection, xcb_window_t window, std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit);
+    const auto remaining = [&deadline] { return std::chrono::milliseconds(deadline.remainingTime()); };
+    if (!answers(connection, window, limit))
         return false;
     const QList<xcb_window_t> servers = inputMethodServers(connection);
     if (servers.isEmpty())
@@ -170,8 +224,8 @@ bool waitForClient(Connection& connection, xcb_window_t window)
     processes += ibusProcesses();
     if (const std::optional<quint32> server = serverProcess(connection))
         processes.append(*server);
-    waitUntilAsleep(connection, processes, 5s, 100ms);
-    return hasCaughtUp(connection, window);
+    waitUntilAsleep(connection, processes, std::min(remaining(), 5000ms), 100ms);
+    return answers(connection, window, std::max(remaining(), 500ms));
 }
 
 bool hasInputMethodServer(Connection& connection)

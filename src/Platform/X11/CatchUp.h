@@ -6,9 +6,18 @@
 /// main thread or Qt's connection.
 namespace orv::x11 {
 
+/// Whether the window's application reads its events at all: it answers a ping within `limit` where it takes one, and
+/// otherwise its process is not stopped. Cheaper than `answers`, for before any key is sent.
+[[nodiscard]] bool isReading(Connection& connection, xcb_window_t window, std::chrono::milliseconds limit);
+
+/// Waits until the window's application has read the events sent to it so far. False when it does not within `limit`:
+/// it is stopped, hangs or is gone.
+[[nodiscard]] bool answers(Connection& connection, xcb_window_t window, std::chrono::milliseconds limit);
+
 /// Waits until the window's application has dealt with the keys sent to it so far, and so has every input method
-/// server that it may have handed them to and got them back from. False when the application is frozen.
-[[nodiscard]] bool waitForClient(Connection& connection, xcb_window_t window);
+/// server that it may have handed them to and got them back from. False when the application does not within `limit`.
+[[nodiscard]] bool waitForClient(Connection& connection, xcb_window_t window,
+                                 std::chrono::milliseconds limit = std::chrono::seconds(5));
 
 /// Whether an input method server offers itself over XIM, through which an application's keys may take a detour.
 [[nodiscard]] bool hasInputMethodServer(Connection& connection);

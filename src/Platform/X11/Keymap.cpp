@@ -30,8 +30,9 @@ Keymap::Keymap(Display* display, std::optional<unsigned> group)
 
 Keymap::~Keymap()
 {
-    if (hasBorrowedKeys() && !wasReplaced())
+    if (hasBorrowedKeys() && !m_keepsBorrowedKeys && !wasReplaced())
         borrowKeysFor({});
+    // Caps Lock may come back at once: each key event carries the modifiers of when it was pressed.
     XkbLockModifiers(m_display, XkbUseCoreKbd, m_suspendedLocks, m_suspendedLocks);
     XSync(m_display, False);
     XkbFreeKeyboard(m_description, 0, True);

@@ -37,6 +37,8 @@ public:
 
     /// Puts `symbols` on the spare keys, in place of those that were there.
     void borrowKeysFor(const QList<Keysym>& symbols);
+    /// Leaves the borrowed keys as they are when it goes, for keys pressed on them that are still to be read.
+    void keepBorrowedKeys() { m_keepsBorrowedKeys = true; }
     /// Whether the borrowed keys are gone, as they are once a key of another keyboard was pressed.
     [[nodiscard]] bool wasReplaced() const;
 
@@ -50,6 +52,7 @@ private:
     QHash<Keysym, Key> m_layout;
     QHash<Keysym, Key> m_borrowed;
     QList<quint8> m_spareKeys;
+    bool m_keepsBorrowedKeys = false;
 };
 
 } // namespace orv::x11

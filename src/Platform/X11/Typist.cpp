@@ -21,7 +21,14 @@ constexpr auto patienceWithHeldKeys = 1s;
 /// them; see `releaseKeysHeldOverXIM`.
 constexpr auto heldKeyTimeout = 1100ms;
 constexpr size_t strokesBetweenFocusChecks = 16;
+/// How long the focused application may take to show that it reads its events before the first key. One that takes
+/// longer (stopped, hanging) gets none: keys that it read much later would meet another keymap, or another user.
+constexpr auto patienceBeforeTyping = 1500ms;
+/// How long it may take to read keys already sent before Orv gives up on it.
+constexpr auto patienceWithSentKeys = 5s;
 const Error focusMoved{"The focus moved to another window."};
+const Error doesNotRespond{"The focused application does not respond."};
+const Error didNotTakeKeys{"The focused application did not take the keys in time."};
 
 using OwnDisplay = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
 
@@ -62,6 +69,8 @@ public:
             return Error{"No window has the keyboard focus."};
         if (intended != XCB_NONE && intended != m_target)
             return focusMoved;
+        if (!isReading(m_connection, m_target, patienceBeforeTyping))
+            return doesNotRespond;
 
         // Each keyboard has its own keymap, and the one used last is in force. This makes it XTEST's.
         send(XCB_KEY_RELEASE, evdevOffset);
@@ -71,7 +80,8 @@ public:
         Keymap keymap(m_display);
         while (!strokes.empty()) {
             const Strokes batch = prepareBatch(keymap, strokes);
-            if (Result<> outcome = pressBatch(keymap, batch); !outcome)
+            const bool isLast = batch.size() == strokes.size();
+            if (Result<> outcome = pressBatch(keymap, batch, isLast); !outcome)
                 return outcome;
             strokes = strokes.subspan(batch.size());
         }
@@ -129,7 +139,9 @@ private:
         return strokes.first(std::max<size_t>(count, 1));
     }
 
-    Result<> pressBatch(const Keymap& keymap, Strokes batch)
+    /// The keys of the last batch are waited for too, so that the text counts as typed only once the application has
+    /// taken it.
+    Result<> pressBatch(Keymap& keymap, Strokes batch, bool isLast)
     {
         Result<> outcome = pressEach(keymap, batch);
         m_connection.sync();
@@ -137,14 +149,25 @@ private:
         // An application looks a key up when it gets round to it, in the keymap that is then in force. Through an input
         // method the keys are also not through until it has had them: switching its engine back earlier would compose
         // the last of them.
-        if ((keymap.hasBorrowedKeys() || m_throughInputMethod) && !waitForClient(m_connection, m_target))
-            return Error{"The focused application does not respond."};
+        if ((isLast || keymap.hasBorrowedKeys() || m_throughInputMethod) && !hasTaken(keymap))
+            return didNotTakeKeys;
         // Even a lone Ctrl: fcitx5 learns from it which window has the focus, and Orv, which engine to switch.
         if (m_throughInputMethod && !releaseKeysHeldOverXIM(keymap, pressed))
-            return Error{"The focused application does not respond."};
+            return didNotTakeKeys;
         if (keymap.wasReplaced())
             return Error{"The keyboard was used while Orv was typing."};
         return outcome;
+    }
+
+    /// An application that was stopped after its first keys reads the rest when it goes on, in the keymap then in
+    /// force. So borrowed keys stay as they are if it does not take them in time: what it reads later is still the
+    /// text, and never other characters.
+    bool hasTaken(Keymap& keymap)
+    {
+        if (waitForClient(m_connection, m_target, patienceWithSentKeys))
+            return true;
+        keymap.keepBorrowedKeys();
+        return false;
     }
 
     /// An XIM client hands each key to the input method server and waits for it back. libX11 1.8.12 (Debian 13), unlike
@@ -167,7 +190,7 @@ private:
         send(XCB_KEY_PRESS, control->code);
         send(XCB_KEY_RELEASE, control->code);
         m_connection.sync();
-        return waitForClient(m_connection, m_target);
+        return waitForClient(m_connection, m_target, patienceWithSentKeys);
     }
 
     Result<> pressEach(const Keymap& keymap, Strokes batch)

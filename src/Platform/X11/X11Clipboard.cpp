@@ -15,7 +15,7 @@ namespace {
 /// Hands out its bytes as they are, where QMimeData would parse and rewrite some formats.
 class RawMimeData : public QMimeData {
 public:
-    RawMimeData(Clipboard& clipboard, Clipboard::Content content)
+    RawMimeData(X11Clipboard& clipboard, Clipboard::Content content)
         : m_clipboard(&clipboard)
         , m_content(std::move(content))
     {
@@ -29,12 +29,12 @@ protected:
     QVariant retrieveData(const QString& format, QMetaType) const override
     {
         if (m_clipboard)
-            Q_EMIT m_clipboard->fetched();
+            Q_EMIT m_clipboard->fetched(m_clipboard->lastRequestor());
         return m_content.contains(format) ? QVariant(m_content.value(format)) : QVariant();
     }
 
 private:
-    QPointer<Clipboard> m_clipboard;
+    QPointer<X11Clipboard> m_clipboard;
     Clipboard::Content m_content;
 };
 
@@ -146,8 +146,19 @@ void X11Clipboard::writeSelection(const QString& text)
                                               QClipboard::Selection);
 }
 
+bool X11Clipboard::isFetchBy(quint64 requestor, const FocusedWindow& window) const
+{
+    return !window.isKnown()
+        || m_connection.haveSameClient(static_cast<quint32>(requestor), static_cast<quint32>(window.id));
+}
+
 bool X11Clipboard::nativeEventFilter(const QByteArray&, void* event, qintptr*)
 {
+    // Seen before Qt answers it, which is when the data is taken.
+    if (const auto* request = x11::eventAs<xcb_selection_request_event_t>(event, XCB_SELECTION_REQUEST)) {
+        m_lastRequestor = request->requestor;
+        return false;
+    }
     const auto* change = x11::eventAs<xcb_xfixes_selection_notify_event_t>(event, m_selectionEvent);
     if (!change || change->window != m_listener)
         return false;

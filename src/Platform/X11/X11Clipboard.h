@@ -21,6 +21,9 @@ public:
     Task<std::optional<QString>> readSelection() override;
     Task<std::optional<QString>> readDrop(WId window, QStringList formats) override;
     void writeSelection(const QString& text) override;
+    bool isFetchBy(quint64 requestor, const FocusedWindow& window) const override;
+    /// The window that asked last for what Orv offers.
+    [[nodiscard]] xcb_window_t lastRequestor() const { return m_lastRequestor; }
 
 private:
     bool nativeEventFilter(const QByteArray& type, void* event, qintptr* result) override;
@@ -34,6 +37,7 @@ private:
     xcb_window_t m_listener = m_connection.createHelperWindow();
     int m_selectionEvent = m_connection.watchSelection(m_listener, m_clipboard);
     quint64 m_changeCount = 0;
+    xcb_window_t m_lastRequestor = XCB_NONE;
     /// The number of the request that followed Orv's last write. Changes reported before it have been counted.
     std::optional<quint32> m_countedUntil;
 };

@@ -43,8 +43,9 @@ Task<> RewriteFlow::run(TextTransform request, FocusedWindow window)
     }
 
     bool replaced = false;
+    const Selection sent{.text = request.text, .window = window};
     if (m_settings->output == TransformOutput::Replace)
-        replaced = co_await m_replacer.replace(window, *result, run);
+        replaced = co_await m_replacer.replace(sent, *result, run);
     if (run.cancelled())
         co_return;
     replaced ? ToastController::shared().show(resultToast("Selection transformed", *result), 8s) : copy(*result);

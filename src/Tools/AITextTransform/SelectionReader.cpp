@@ -32,6 +32,16 @@ Task<Result<std::optional<Selection>>> SelectionReader::readSelectedText()
     co_return selection.text.trimmed().isEmpty() ? std::nullopt : std::optional(selection);
 }
 
+Task<bool> SelectionReader::isStillSelected(Selection selection)
+{
+    if (isTerminal(selection.window))
+        co_return co_await m_desktop.clipboard->selectionOfFocusedWindow() == selection.text;
+    // Not the selection (PRIMARY) here: some applications go on offering what was selected last after the user has
+    // clicked elsewhere.
+    const Result<QString> copied = co_await copySelection();
+    co_return copied&&* copied == selection.text;
+}
+
 Task<Result<QString>> SelectionReader::copySelection()
 {
     Clipboard& clipboard = *m_desktop.clipboard;

@@ -17,6 +17,9 @@ public:
 
     /// Nothing when no more than white space is selected; an error when the copy key could not be pressed.
     Task<Result<std::optional<Selection>>> readSelectedText();
+    /// Whether the focused application still has the text selected, read as it was read first. False also where it
+    /// cannot be read again.
+    Task<bool> isStillSelected(Selection selection);
 
 private:
     Task<Result<QString>> copySelection();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/LatestRequest.h"
-#include "Platform/Desktop.h"
+#include "Tools/AITextTransform/SelectionReader.h"
 
 namespace orv {
 
@@ -10,17 +10,18 @@ class SelectionReplacer {
 public:
     explicit SelectionReplacer(Desktop& desktop);
 
-    /// Tells whether the text went in. It does not try when `window` has lost the focus, or where the text could run
-    /// as a command.
-    Task<bool> replace(FocusedWindow window, QString text, Run run);
+    /// Tells whether the text went in. It does not try when the window of `selection` has lost the focus, no longer has
+    /// that text selected, or where the text could run as a command; nor does it tell so where the application did not
+    /// change.
+    Task<bool> replace(Selection selection, QString text, Run run);
 
 private:
-    Task<bool> type(FocusedWindow window, QString text, Run run);
-    Task<bool> paste(FocusedWindow window, QString text, Run run);
-    Task<bool> pressPaste();
-    Task<bool> isReady(FocusedWindow window, Run run);
+    Task<bool> paste(const FocusedWindow& window, QString text, Run run);
+    Task<bool> isReady(const FocusedWindow& window, Run run);
+    Task<bool> wasLeftAsItWas(Selection selection);
 
     Desktop& m_desktop;
+    SelectionReader m_reader;
 };
 
 } // namespace orv

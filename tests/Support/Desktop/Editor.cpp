@@ -7,7 +7,7 @@ Editor::Editor(VirtualDesktop& desktop, const QByteArray& text)
     , m_path(desktop.home("notes.txt"))
 {
     writeFile(m_path, text);
-    m_process = desktop.start({"env", "GSETTINGS_BACKEND=memory", "mousepad", "--disable-server", m_path}).id();
+    m_process = &desktop.start({"env", "GSETTINGS_BACKEND=memory", "mousepad", "--disable-server", m_path});
     waitForFocus();
 }
 
@@ -15,7 +15,7 @@ void Editor::waitForFocus()
 {
     waitUntil("the editor has the keyboard", [this] {
         return std::ranges::any_of(m_desktop.display().windows(), [this](const XWindow& window) {
-            return window.process == m_process && window.hasFocus && window.title.contains("notes.txt");
+            return window.process == m_process->id() && window.hasFocus && window.title.contains("notes.txt");
         });
     });
 }

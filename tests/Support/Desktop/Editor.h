@@ -2,6 +2,8 @@
 
 #include "Support/Desktop/VirtualDesktop.h"
 
+#include <csignal>
+
 namespace orv {
 
 /// A real text editor of another toolkit, open on a file. It has the keyboard once it is made.
@@ -13,11 +15,14 @@ public:
     void waitForFocus();
     /// Saves, and waits until the file is exactly `text`.
     [[nodiscard]] testing::AssertionResult holds(const QByteArray& text);
+    /// Stops it, as a debugger or a job control would, or lets it go on.
+    void stop() { m_process->signal(SIGSTOP); }
+    void resume() { m_process->signal(SIGCONT); }
 
 private:
     VirtualDesktop& m_desktop;
     QString m_path;
-    pid_t m_process = 0;
+    Process* m_process = nullptr;
 };
 
 } // namespace orv

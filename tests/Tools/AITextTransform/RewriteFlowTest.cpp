@@ -16,20 +16,51 @@ const Clipboard::Content earlier{{"text/plain", "earlier"}, {"image/png", "pixel
 
 } // namespace
 
+/// The focused application, with "selected" selected. Like most editors it lets go of the selection (PRIMARY) once
+/// the selected text is replaced.
+struct Application {
+    QString selected = "selected";
+    bool isReadOnly = false;
+    bool pastes = true;
+};
+
 struct RewriteFlowTest : ServiceFixture {
     ToastController& toasts = ToastController::shared();
     AITextTransformSettings& settings = AITextTransformSettings::shared();
     RewriteFlow flow{service, Desktop::shared(), settings, AppPreferences::shared()};
+    Application application;
     QString pasted;
 
     RewriteFlowTest()
     {
         settings.set(&TransformChoices::output, TransformOutput::Replace);
         desktop.keyboard.onPress = [this](Keyboard::Command command) {
-            EXPECT_EQ(command, Keyboard::Command::Paste);
-            pasted = isTerminal(desktop.windows.focused) ? *desktop.clipboard.selection : desktop.clipboard.text();
-            Q_EMIT desktop.clipboard.fetched();
+            if (command == Keyboard::Command::Copy) {
+                if (!application.selected.isEmpty())
+                    desktop.clipboard.writeText(application.selected);
+                return;
+            }
+            ASSERT_EQ(command, Keyboard::Command::Paste);
+            if (!application.pastes)
+                return;
+            const QString offered =
+                isTerminal(desktop.windows.focused) ? *desktop.clipboard.selection : desktop.clipboard.text();
+            Q_EMIT desktop.clipboard.fetched(desktop.windows.focused.id);
+            if (!application.isReadOnly)
+                replaceSelection(offered);
         };
+        desktop.keyboard.onType = [this](const QString& text) {
+            if (!application.isReadOnly)
+                replaceSelection(text);
+        };
+    }
+
+    void replaceSelection(const QString& text)
+    {
+        pasted += desktop.keyboard.typed.isEmpty() ? text : QString();
+        application.selected.clear();
+        if (!isTerminal(desktop.windows.focused))
+            desktop.clipboard.selection.reset();
     }
 
     Task<> start(const CannedReply& reply, const FocusedWindow& window = editor)
@@ -38,6 +69,8 @@ struct RewriteFlowTest : ServiceFixture {
         desktop.keyboard.typed.clear();
         desktop.clipboard.write(earlier);
         desktop.windows.focused = window;
+        application = {};
+        desktop.clipboard.selection = application.selected;
         server.answer("/v1/text", reply);
         return flow.run({.text = "selected"}, window);
     }
@@ -87,7 +120,7 @@ TEST_F(RewriteFlowTest, TypesOneLineAndPastesTheRest)
         await(start(reply(expected.reply), expected.window));
 
         EXPECT_EQ(desktop.keyboard.typed, expected.typed);
-        EXPECT_EQ(pasted, expected.pasted);
+        EXPECT_EQ(desktop.keyboard.typed.isEmpty() ? pasted : QString(), expected.pasted);
         EXPECT_EQ(desktop.clipboard.content, earlier);
         EXPECT_EQ(toasts.current()->title, "Selection transformed");
     }
@@ -116,12 +149,51 @@ TEST_F(RewriteFlowTest, CopiesWhenTheFocusHasMovedOrKeysFail)
     }
 }
 
-TEST_F(RewriteFlowTest, CopiesWhenTheApplicationIgnoresThePaste)
+TEST_F(RewriteFlowTest, CopiesWhenTheApplicationIgnoresThePasteWhoeverElseFetchesIt)
 {
-    desktop.keyboard.onPress = nullptr;
-    await(start(reply("one\ntwo")));
+    // A clipboard manager reads every copy, even while the application is stopped.
+    QObject::connect(&desktop.clipboard, &Clipboard::changed, &desktop.clipboard,
+                     [this] { Q_EMIT desktop.clipboard.fetched(99); });
+    Task<> run = start(reply("one\ntwo"));
+    application.pastes = false;
+    await(std::move(run));
 
+    // The old clipboard is not put back: the application may paste once it goes on, and then it gets the rewrite.
     expectOnlyCopied("one\ntwo");
+}
+
+TEST_F(RewriteFlowTest, ReplacesOnlyTheTextThatWasSent)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {"another selection", "one"},
+        {"", "one"},
+        {"another selection", "one\ntwo"},
+        {"", "one\ntwo"},
+    };
+    for (const auto& [selectedMeanwhile, rewrite] : cases) {
+        for (const FocusedWindow& window : {editor, terminal}) {
+            if (isTerminal(window) && rewrite.contains('\n'))
+                continue;
+            SCOPED_TRACE((selectedMeanwhile + " / " + window.windowClass).toStdString());
+            Task<> run = start(reply(rewrite), window);
+            application.selected = selectedMeanwhile;
+            desktop.clipboard.selection = selectedMeanwhile.isEmpty() ? std::nullopt : std::optional(selectedMeanwhile);
+            await(std::move(run));
+            expectOnlyCopied(rewrite);
+        }
+    }
+}
+
+TEST_F(RewriteFlowTest, CopiesWhatAReadOnlyViewLeftAsItWas)
+{
+    for (const QString rewrite : {"one", "one\ntwo"}) {
+        Task<> run = start(reply(rewrite));
+        application.isReadOnly = true;
+        await(std::move(run));
+
+        EXPECT_EQ(desktop.clipboard.text(), rewrite);
+        EXPECT_EQ(toasts.current()->title, "Result copied to clipboard");
+    }
 }
 
 TEST_F(RewriteFlowTest, KeepsWhatTheUserCopiesMeanwhile)
