@@ -207,6 +207,24 @@ TEST_F(AITextTransform, GivesAStoppedEditorAllOfTheRewriteOrNoneOfIt)
     EXPECT_TRUE(editor.holds(QString("Ünï 🎉 line").toUtf8()));
 }
 
+TEST_F(AITextTransform, CopiesWhatAReadOnlyViewCannotTake)
+{
+    writeFile(desktop.home("notes.txt"), "alpha beta\n");
+    desktop.start({"zenity", "--text-info", "--title", "Notes", "--filename", desktop.home("notes.txt")});
+    desktop.waitForWindow("Notes");
+    const QStringList rewrites{"one line", "two\nlines"};
+    for (qsizetype run = 0; run < rewrites.size(); ++run) {
+        server.answer(path, rewrite(rewrites[run]));
+        desktop.press("ctrl+a");
+        waitUntil("the text is selected", [&] { return selection() == "alpha beta\n"; });
+        transform("Return");
+        server.awaitRequest(path, run);
+
+        EXPECT_TRUE(desktop.clipboardHolds(rewrites[run].toUtf8()));
+        EXPECT_TRUE(app.sees("Result copied to clipboard"));
+    }
+}
+
 TEST_F(AITextTransform, TestConnectionSendsARealRewrite)
 {
     server.answer(path, rewrite("I have three cats."));

@@ -53,6 +53,24 @@ TEST_F(FrequentCLIs, ClosesWithoutTypingAndGivesTheKeyboardBack)
     EXPECT_TRUE(terminal.receives("codex --yolo"));
 }
 
+TEST_F(FrequentCLIs, TypesNothingIntoAStoppedTerminalAndCopiesTheCommand)
+{
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        desktop.setClipboard("earlier");
+        terminal.stop();
+        openPalette();
+        desktop.press("Return");
+
+        EXPECT_TRUE(desktop.clipboardHolds("claude --dangerously-skip-permissions"));
+        EXPECT_TRUE(app.sees("Couldn't type the command — copied it instead"));
+        EXPECT_TRUE(app.sees("The focused application does not respond."));
+        terminal.resume();
+        desktop.type("x");
+        EXPECT_TRUE(terminal.receives(QString(run + 1, 'x')));
+    }
+}
+
 /// A desktop may hand the keyboard to another window of Orv's when a palette closes, as GNOME and KWin do to the
 /// welcome that Orv shows at each start until the portal remembers the consent. Here it is the editor, which the user
 /// was in.

@@ -2,6 +2,8 @@
 
 #include "Support/Desktop/VirtualDesktop.h"
 
+#include <csignal>
+
 namespace orv {
 
 /// A real xterm. It has the keyboard once it is made.
@@ -16,6 +18,10 @@ public:
     void focus() { m_desktop.focusWindow(m_title); }
     /// Waits until it has the keyboard again.
     void waitForFocus() { m_desktop.waitForWindow(m_title); }
+
+    /// Stops the terminal itself, not what runs in it, as a debugger would; or lets it go on.
+    void stop() { m_process->signal(SIGSTOP); }
+    void resume() { m_process->signal(SIGCONT); }
 
     [[nodiscard]] QString received() const;
     /// Waits until everything received so far is exactly `text`.
