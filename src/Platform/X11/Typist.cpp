@@ -149,7 +149,7 @@ private:
         // An application looks a key up when it gets round to it, in the keymap that is then in force. Through an input
         // method the keys are also not through until it has had them: switching its engine back earlier would compose
         // the last of them.
-        if ((isLast || keymap.hasBorrowedKeys() || m_throughInputMethod) && !hasTaken(keymap))
+        if ((keymap.hasBorrowedKeys() || m_throughInputMethod) ? !hasTaken(keymap) : isLast && !hasRead())
             return didNotTakeKeys;
         // Even a lone Ctrl: fcitx5 learns from it which window has the focus, and Orv, which engine to switch.
         if (m_throughInputMethod && !releaseKeysHeldOverXIM(keymap, pressed))
@@ -158,6 +158,10 @@ private:
             return Error{"The keyboard was used while Orv was typing."};
         return outcome;
     }
+
+    /// Keys of the layout mean the same whenever they are read: a ping tells that they were, and of a window that takes
+    /// none only its process tells that it is not stopped, without waiting for it to fall idle.
+    bool hasRead() { return isReading(m_connection, m_target, patienceWithSentKeys); }
 
     /// An application that was stopped after its first keys reads the rest when it goes on, in the keymap then in
     /// force. So borrowed keys stay as they are if it does not take them in time: what it reads later is still the
