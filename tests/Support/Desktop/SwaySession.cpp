@@ -152,7 +152,8 @@ private:
     {
         QFile keymap(desktop().sandbox().path("keymap"));
         writeFile(keymap.fileName(), text + '\0');
-        keymap.open(QIODevice::ReadOnly);
+        if (!keymap.open(QIODevice::ReadOnly))
+            abandon("The keymap for sway could not be read back: " + keymap.errorString());
         zwp_virtual_keyboard_v1_keymap(m_keyboard.get(), WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, keymap.handle(),
                                        keymap.size());
     }
