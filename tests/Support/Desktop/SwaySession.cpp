@@ -98,12 +98,11 @@ public:
             abandon("sway took no pointer.");
     }
 
-    void clickButton(quint32 button) override
+    void setButton(quint32 button, bool isDown) override
     {
-        for (const quint32 state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
-            zwlr_virtual_pointer_v1_button(pointer(), 0, button, state);
-            zwlr_virtual_pointer_v1_frame(pointer());
-        }
+        zwlr_virtual_pointer_v1_button(pointer(), 0, button,
+                                       isDown ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+        zwlr_virtual_pointer_v1_frame(pointer());
         if (!m_compositor->roundTrip())
             abandon("sway took no clicks.");
     }
