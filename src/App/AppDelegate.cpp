@@ -16,6 +16,8 @@
 #include "Core/Storage/JsonFile.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Platform/Desktop.h"
+#include "Platform/GlobalShortcuts.h"
+#include "Platform/PressBinding.h"
 #include "UI/Appearance.h"
 #include "UI/Symbols.h"
 
@@ -56,11 +58,29 @@ void tellOfFailedSaves()
     });
 }
 
+/// Where the desktop binds none of the shortcuts, the user is told once, for each desktop, how to bind them there.
+void tellHowToBindWhereShortcutsAreNotBound()
+{
+    QObject::connect(Desktop::shared().shortcuts.get(), &GlobalShortcuts::unavailable, [] {
+        const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+        const QString told = "shortcutsHelpShownOn/" + (desktop.isEmpty() ? QString("unnamed") : desktop);
+        if (userDefaults().value(told).toBool())
+            return;
+        userDefaults().setValue(told, true);
+        Desktop::shared().workspace->notify({
+            .id = "orv.bind-press",
+            .title = "Orv's shortcuts need your desktop's settings",
+            .body = "This desktop does not bind shortcuts for Orv. " + howToBindPress(desktop),
+        });
+    });
+}
+
 } // namespace
 
 void AppDelegate::start()
 {
     tellOfFailedSaves();
+    tellHowToBindWhereShortcutsAreNotBound();
     connect(&m_termination, &TerminationSignals::received, this, [] { QApplication::exit(); });
     connect(&m_termination, &TerminationSignals::flushRequested, this, &AppDelegate::flush);
 

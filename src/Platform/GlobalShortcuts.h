@@ -31,6 +31,9 @@ Q_SIGNALS:
     void pressed(const QString& id);
     /// The combination is taken, by another application or by another id.
     void refused(const QString& id);
+    /// The desktop binds none of them: it has no way to, or its way failed. `orv --press` then has to be bound in the
+    /// desktop's own settings.
+    void unavailable();
 };
 
 } // namespace orv

@@ -1,25 +1,13 @@
 #include "Platform/LoginItem.h"
 
 #include "Base/BuildSettings.h"
+#include "Platform/DesktopEntry.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 namespace orv {
-namespace {
-
-/// `Exec` is unescaped three times over: as a string value, for its field codes, and as a command line.
-QString execValue(QString path)
-{
-    path.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)");
-    path.replace('\\', R"(\\)").replace('\n', R"(\n)").replace('\r', R"(\r)").replace('\t', R"(\t)");
-    // Desktops look for the program before they expand "%%", so such a path must not be the first word.
-    const QString launcher = path.contains('%') ? R"(sh -c "exec \\"\\$0\\"" )" : "";
-    return launcher + '"' + path.replace('%', "%%") + '"';
-}
-
-} // namespace
 
 LoginItem::LoginItem(const QString& configHome, QString executablePath)
     : m_entryPath(configHome + "/autostart/" + BuildSettings::appID.value() + ".desktop")
@@ -45,7 +33,7 @@ Result<> LoginItem::setEnabled(bool enabled)
     }
 
     const QString text = QString("[Desktop Entry]\nType=Application\nName=Orv\nIcon=%1\nExec=%2\nTerminal=false\n")
-                             .arg(BuildSettings::appID.value(), execValue(m_executablePath));
+                             .arg(BuildSettings::appID.value(), execValueFor(m_executablePath));
     QDir().mkpath(QFileInfo(m_entryPath).path());
     QSaveFile entry(m_entryPath);
     // Qt 6.4 commits even when the last buffered bytes could not be written, so flush first.

@@ -143,7 +143,10 @@ int main(int argc, char** argv)
     desktop = Desktop::detect();
 
     QFile standardInput;
-    standardInput.open(stdin, QIODevice::ReadOnly);
+    if (!standardInput.open(stdin, QIODevice::ReadOnly)) {
+        std::cerr << "desktop-probe cannot read its input: " << standardInput.errorString().toStdString() << '\n';
+        return EXIT_FAILURE;
+    }
     input = standardInput.readAll();
     arguments = QApplication::arguments().mid(2);
 

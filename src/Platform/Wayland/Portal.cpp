@@ -47,8 +47,8 @@ Task<> Portal::introduce(std::shared_ptr<SessionBus> bus, QString appID)
 {
     const BusObject registry{service, rootPath, "org.freedesktop.host.portal.Registry"};
     const Result<Variant> reply = co_await bus->call(registry, "Register", Variant::of("(%s, @a{sv} {})", appID));
-    // Where there is no portal, or no such interface, the message names it. A portal that refuses finds the
-    // application by its desktop entry, which the package installs.
+    // Where there is no portal, or no such interface, the message names it. A portal that refuses has found no
+    // desktop entry of that name, which the package installs and a build run from its tree writes at start.
     if (!reply && !reply.error().message.contains("org.freedesktop."))
         logLine(QString("The desktop portal does not know Orv as %1: %2").arg(appID, reply.error().message));
 }

@@ -116,8 +116,10 @@ Task<> PortalShortcuts::update()
     if (!m_isAvailable) {
         const int version = co_await m_portal.version();
         m_isAvailable = version > 0;
-        if (!*m_isAvailable)
+        if (!*m_isAvailable) {
             logLine("This desktop gives out no global shortcuts. Bind keys to \"orv --press <id>\" in its settings.");
+            Q_EMIT unavailable();
+        }
     }
     if (!*m_isAvailable || !hasNewShortcuts())
         co_return;
@@ -135,6 +137,7 @@ Task<> PortalShortcuts::update()
     }
     if (!results) {
         logLine("The global shortcuts were not bound: " + results.error().message);
+        Q_EMIT unavailable();
         co_return;
     }
     const QList<Variant> bound = (*results)["shortcuts"].elements();

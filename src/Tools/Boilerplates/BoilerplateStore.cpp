@@ -10,6 +10,7 @@
 #include "Tools/Boilerplates/StagingFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 
 namespace orv {
@@ -106,7 +107,10 @@ void BoilerplateStore::seedBuiltInsIfNeeded()
     if (isOccupied(pathOf(seededMarker)))
         return;
     writeBuiltIns();
-    QFile(pathOf(seededMarker)).open(QIODevice::WriteOnly);
+    // Without the mark, a built-in template that the user deletes comes back at the next start.
+    if (QFile marker(pathOf(seededMarker)); !marker.open(QIODevice::WriteOnly))
+        logLine("Boilerplates could not note that the built-in ones were written, so a deleted one will come back: "
+                + marker.errorString());
 }
 
 Task<> BoilerplateStore::seedBuiltIns()

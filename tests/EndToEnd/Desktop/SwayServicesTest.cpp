@@ -174,6 +174,19 @@ TEST_F(SwayServices, CaptureCutsTheRegionFromThePortalsPicture)
     EXPECT_TRUE(eventually(matches, patience));
 }
 
+TEST_F(SwayServices, SaysOnceHowToBindItsShortcutsInSwaysConfig)
+{
+    const Process& notifications = desktop.startNotifications();
+    OrvApp app(desktop);
+    app.isAccessible = false;
+    app.start();
+    const QByteArray how = "bindsym --no-repeat Ctrl+Alt+space exec orv --press launcher";
+    EXPECT_TRUE(eventually([&] { return notifications.output().contains(how); }));
+    app.restart();
+    ASSERT_TRUE(eventually([&] { return app.log().count("This desktop gives out no global shortcuts") == 2; }));
+    EXPECT_EQ(notifications.output().count("summary: 'Orv's shortcuts need your desktop's settings'"), 1);
+}
+
 TEST(SwayBar, ShowsTheTrayIcon)
 {
     const std::unique_ptr<WaylandSession> session = WaylandSession::startSwayWithBar();

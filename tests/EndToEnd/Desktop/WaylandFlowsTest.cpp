@@ -5,6 +5,8 @@
 #include "Support/Desktop/WaylandSession.h"
 #include "Support/StandInService.h"
 
+#include <QPainter>
+
 namespace orv {
 namespace {
 
@@ -191,12 +193,19 @@ TEST_P(WaylandFlows, ARegionIsCaptured)
     session->press("ctrl+alt+u");
     waitUntil("the overlay is up again", shows("Select a Region"));
     EXPECT_EQ(desktop.window("Select a Region")->area, QRect(QPoint(), WaylandSession::screenSize));
-    desktop.drag({200, 450}, {500, 650}); // Clear of the compositor's pointer, which KWin puts in the picture.
+    // With the compositor's own pointer, as a person drags: one that only Xwayland knows may not reach the overlay
+    // as a person's does (sway 1.12).
+    session->dragOverXwayland({200, 450}, {500, 650});
 
     QImage terminal(300, 200, QImage::Format_RGB32);
     terminal.fill(shownTerminal);
-    const QImage captured = QImage::fromData(server.awaitRequest("/v1/images").part("file").data);
-    EXPECT_EQ(captured, terminal) << qPrintable(captured.pixelColor(0, 0).name() + " for " + shownTerminal.name());
+    QImage captured = QImage::fromData(server.awaitRequest("/v1/images").part("file").data);
+    ASSERT_EQ(captured.size(), terminal.size());
+    // Where the drag let go, the desktop may draw its pointer into the picture (sway 1.7 and KWin do); a cursor's
+    // size at that corner is left out.
+    QPainter(&captured).fillRect(QRect(QPoint(300 - 32, 200 - 32), QSize(32, 32)), shownTerminal);
+    EXPECT_EQ(captured.convertToFormat(QImage::Format_RGB32), terminal)
+        << qPrintable(captured.pixelColor(0, 0).name() + " for " + shownTerminal.name());
     EXPECT_TRUE(comesTrue(
         [this] { return session->savedScreenshots().isEmpty(); },
         [this] { return "the portal's pictures are still there: " + session->savedScreenshots().join(' '); }));

@@ -87,11 +87,7 @@ public:
                   {1.0 + at.x() - screenSize.width(), 1.0 + at.y() - screenSize.height()});
     }
 
-    void clickButton(quint32 button) override
-    {
-        for (const bool isDown : {true, false})
-            callInput("NotifyPointerButton", {int(button), isDown});
-    }
+    void setButton(quint32 button, bool isDown) override { callInput("NotifyPointerButton", {int(button), isDown}); }
 
     void useLayout(const QString& layout, bool isCapsLocked) override
     {

@@ -84,10 +84,10 @@ public:
             abandon("KWin took no pointer.");
     }
 
-    void clickButton(quint32 button) override
+    void setButton(quint32 button, bool isDown) override
     {
-        for (const quint32 state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED})
-            wl_proxy_marshal(m_input.get(), Button, button, state);
+        wl_proxy_marshal(m_input.get(), Button, button,
+                         isDown ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
         if (!m_compositor->roundTrip())
             abandon("KWin took no clicks.");
     }

@@ -98,12 +98,11 @@ public:
             abandon("sway took no pointer.");
     }
 
-    void clickButton(quint32 button) override
+    void setButton(quint32 button, bool isDown) override
     {
-        for (const quint32 state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
-            zwlr_virtual_pointer_v1_button(pointer(), 0, button, state);
-            zwlr_virtual_pointer_v1_frame(pointer());
-        }
+        zwlr_virtual_pointer_v1_button(pointer(), 0, button,
+                                       isDown ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+        zwlr_virtual_pointer_v1_frame(pointer());
         if (!m_compositor->roundTrip())
             abandon("sway took no clicks.");
     }
@@ -152,7 +151,8 @@ private:
     {
         QFile keymap(desktop().sandbox().path("keymap"));
         writeFile(keymap.fileName(), text + '\0');
-        keymap.open(QIODevice::ReadOnly);
+        if (!keymap.open(QIODevice::ReadOnly))
+            abandon("The keymap for sway could not be read back: " + keymap.errorString());
         zwp_virtual_keyboard_v1_keymap(m_keyboard.get(), WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, keymap.handle(),
                                        keymap.size());
     }

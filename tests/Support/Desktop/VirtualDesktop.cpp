@@ -247,8 +247,17 @@ Process& VirtualDesktop::startCompositor()
 
 Process& VirtualDesktop::startTray()
 {
-    return startOwnerOf("_NET_SYSTEM_TRAY_S0",
-                        {"trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120"});
+    // A panel that holds nothing but the tray, at the top right, as every Debian release since 12 packages it.
+    const QString config = m_sandbox.path("tint2rc");
+    writeFile(config,
+              "panel_items = S\n"
+              "panel_position = top right horizontal\n"
+              "panel_size = 120 32\n"
+              "panel_layer = top\n"
+              "strut_policy = none\n"
+              "systray_icon_size = 24\n"
+              "systray_padding = 4 4 4\n");
+    return startOwnerOf("_NET_SYSTEM_TRAY_S0", {"tint2", "-c", config});
 }
 
 Process& VirtualDesktop::startNotifications()

@@ -4,6 +4,7 @@
 #include <QDBusVariant>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <linux/input-event-codes.h>
 #include <sys/stat.h>
@@ -138,9 +139,36 @@ void WaylandSession::pointAt(const QPoint&)
     abandon("This desktop's pointer cannot be driven.");
 }
 
-void WaylandSession::clickButton(quint32)
+void WaylandSession::setButton(quint32, bool)
 {
     abandon("This desktop's pointer cannot be driven.");
+}
+
+void WaylandSession::clickButton(quint32 button)
+{
+    setButton(button, true);
+    setButton(button, false);
+}
+
+void WaylandSession::dragOverXwayland(QPoint from, QPoint to)
+{
+    const auto arrive = [this](QPoint at, const QString& what) {
+        int nudge = 0;
+        waitUntil("Xwayland has the pointer " + what, [&] {
+            pointAt(at + QPoint(nudge ^= 1, 0));
+            pointAt(at);
+            return eventually([&] { return desktop().display().pointerPosition() == at; }, 1s);
+        });
+    };
+    constexpr int steps = 16;
+    arrive(from, "where the drag begins");
+    setButton(BTN_LEFT, true);
+    for (int step = 1; step < steps; ++step) {
+        pointAt(from + (to - from) * step / steps);
+        QTest::qWait(15);
+    }
+    arrive(to, "where the drag ends");
+    setButton(BTN_LEFT, false);
 }
 
 void WaylandSession::startPanel()

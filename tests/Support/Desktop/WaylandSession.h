@@ -36,8 +36,14 @@ public:
     void press(const QString& combinations);
     /// Moves the compositor's own pointer to that point of the screen.
     virtual void pointAt(const QPoint& at);
-    /// Clicks with that pointer where it is; `button` is the kernel's code.
-    virtual void clickButton(quint32 button);
+    /// Presses or releases a button of that pointer where it is; `button` is the kernel's code.
+    virtual void setButton(quint32 button, bool isDown);
+    /// Clicks with that pointer where it is.
+    void clickButton(quint32 button);
+    /// Drags with that pointer's left button over one of Orv's windows, gliding as a hand does: the compositor sends
+    /// the motion and the button to the window under it, as it would for a person. Presses and lets go only once
+    /// Xwayland has seen the pointer arrive, since a new pointer's first moves may reach no one.
+    void dragOverXwayland(QPoint from, QPoint to);
     /// Starts the desktop's own panel with its tray, as a session of the desktop has it, and waits until the tray has
     /// registered with the session's status notifier watcher.
     virtual void startPanel();

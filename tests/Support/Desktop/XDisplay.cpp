@@ -200,6 +200,13 @@ void XDisplay::movePointer(QPoint position)
     fake(XCB_MOTION_NOTIFY, 0, position);
 }
 
+QPoint XDisplay::pointerPosition() const
+{
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+        xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr), &std::free);
+    return reply ? QPoint(reply->root_x, reply->root_y) : QPoint(-1, -1);
+}
+
 void XDisplay::fake(quint8 type, quint8 detail, QPoint position)
 {
     if (!xcb_get_extension_data(m_connection, &xcb_test_id)->present)

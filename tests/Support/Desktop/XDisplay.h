@@ -50,6 +50,8 @@ public:
     void setKey(quint8 code, bool isDown);
     void setButton(quint8 button, bool isDown);
     void movePointer(QPoint position);
+    /// Where the server has the pointer: on Xwayland, where the compositor last told it the pointer went.
+    [[nodiscard]] QPoint pointerPosition() const;
 
 private:
     [[nodiscard]] quint32 atom(const QByteArray& name) const;

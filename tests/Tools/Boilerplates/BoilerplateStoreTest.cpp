@@ -1,5 +1,7 @@
 #include "Tools/Boilerplates/BoilerplateStore.h"
 
+#include "Core/Storage/Files.h"
+#include "Support/SmallDisk.h"
 #include "Support/Testing.h"
 
 #include <QDirIterator>
@@ -99,6 +101,20 @@ TEST_F(BoilerplateStoreTest, AHalfWrittenBuiltInIsNeitherListedNorInTheWay)
     EXPECT_THAT(entriesOf(root), ElementsAre(".seeded-v1", "Mobile App iOS", "Web App Vite React"));
     await(store.seedBuiltIns());
     EXPECT_EQ(store.boilerplates().size(), 3);
+}
+
+TEST_F(BoilerplateStoreTest, SaysWhenItCannotNoteThatTheBuiltInsWereWritten)
+{
+    SmallDisk::run([](SmallDisk& disk) {
+        for (const char* folder : {"Mobile App Android", "Mobile App iOS", "Web App Vite React"})
+            writeFile(disk.path(folder) + "/boilerplate.json", "{}");
+        disk.makeReadOnly();
+        testing::internal::CaptureStderr();
+        const BoilerplateStore store(disk.path());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("Boilerplates could not note that the built-in ones were written"));
+        EXPECT_FALSE(isOccupied(disk.path(".seeded-v1")));
+    });
 }
 
 TEST_F(BoilerplateStoreTest, ListsVisibleFoldersByTheirManifests)

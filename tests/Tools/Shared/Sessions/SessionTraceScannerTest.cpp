@@ -185,7 +185,10 @@ TEST_F(SessionScanner, IsNotHarmedByBinaryEndlessHugeOrGrowingLogs)
 
     const std::jthread agent([path = logs.claude({.id = "growing"})](const std::stop_token& stop) {
         QFile log(path);
-        log.open(QIODevice::Append | QIODevice::Unbuffered);
+        if (!log.open(QIODevice::Append | QIODevice::Unbuffered)) {
+            ADD_FAILURE() << "The growing log could not be opened: " << log.errorString().toStdString();
+            return;
+        }
         while (!stop.stop_requested() && log.size() < 20'000'000)
             log.write(R"({"type":"ai-title","aiTitle":"half a li)");
     });
