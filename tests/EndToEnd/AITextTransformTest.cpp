@@ -170,10 +170,25 @@ TEST_F(AITextTransform, ReplacesOnlyTheTextThatWasSent)
     }
 }
 
-TEST_F(AITextTransform, GivesAStoppedEditorAllOfTheRewriteOrNoneOfIt)
+/// A program that reads the clipboard every 0.4 s, and real clipboard managers, which read every copy.
+struct ClipboardReader {
+    QString name;
+    QStringList command;
+};
+
+struct AITextTransformBesideAClipboardReader : AITextTransform, testing::WithParamInterface<ClipboardReader> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , AITextTransformBesideAClipboardReader,
+    testing::Values(ClipboardReader{"Poller",
+                                    {"sh", "-c",
+                                     "while :; do xclip -o -selection clipboard >/dev/null 2>&1; sleep 0.4; done"}},
+                    ClipboardReader{"Clipman", {"xfce4-clipman"}}, ClipboardReader{"CopyQ", {"copyq"}}),
+    [](const testing::TestParamInfo<ClipboardReader>& info) { return info.param.name.toStdString(); });
+
+TEST_P(AITextTransformBesideAClipboardReader, GivesAStoppedEditorAllOfTheRewriteOrNoneOfIt)
 {
-    // As some clipboard managers do; it reads Orv's offer too.
-    desktop.start({"sh", "-c", "while :; do xclip -o -selection clipboard >/dev/null 2>&1; sleep 0.4; done"});
+    desktop.start(GetParam().command);
     desktop.setClipboard("KEEP");
     Editor editor(desktop, "original words");
     const QStringList rewrites{"Café déjà vu — naïve ✓ end", "plain words", "two\nlines"};
@@ -194,17 +209,24 @@ TEST_F(AITextTransform, GivesAStoppedEditorAllOfTheRewriteOrNoneOfIt)
         EXPECT_TRUE(desktop.clipboardHolds(rewrites[run].toUtf8()));
     }
 
-    // Stopped for a moment only, it gets the whole of it.
-    server.answer(path, rewrite("Ünï 🎉 line").stalled());
-    desktop.press("ctrl+a");
-    transform("Return");
-    server.awaitRequest(path, rewrites.size());
-    editor.waitForFocus();
-    editor.stop();
-    server.release();
-    editor.resume();
-    EXPECT_TRUE(app.sees("Selection transformed"));
-    EXPECT_TRUE(editor.holds(QString("Ünï 🎉 line").toUtf8()));
+    // Stopped for a moment only, it gets the whole of it, and the clipboard is put back once the editor has pasted.
+    desktop.setClipboard("KEEP");
+    qsizetype sent = rewrites.size();
+    for (const QString& result : {QString("Ünï 🎉 line"), QString("Ünï 🎉\nlines")}) {
+        SCOPED_TRACE(result.toStdString());
+        server.answer(path, rewrite(result).stalled());
+        desktop.press("ctrl+a");
+        transform("Return");
+        server.awaitRequest(path, sent++);
+        editor.waitForFocus();
+        editor.stop();
+        server.release();
+        editor.resume();
+        EXPECT_TRUE(app.sees(result.section('\n', -1))); // In the toast, not the one before.
+        EXPECT_TRUE(app.sees("Selection transformed"));
+        EXPECT_TRUE(editor.holds(result.toUtf8()));
+        EXPECT_TRUE(desktop.clipboardHolds("KEEP"));
+    }
 }
 
 TEST_F(AITextTransform, CopiesWhatAReadOnlyViewCannotTake)

@@ -6,7 +6,8 @@ namespace orv {
 
 namespace {
 
-constexpr int copyChecks = 25;
+/// An application that has just been resumed, or is busy, may copy late.
+constexpr int copyChecks = 50;
 constexpr auto copyCheckInterval = 20ms;
 
 } // namespace
