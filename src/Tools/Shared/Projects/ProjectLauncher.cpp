@@ -6,9 +6,15 @@
 namespace orv {
 namespace {
 
+/// A program that fails as it runs on tends to warn of other things first, and to say why it stops last.
 Task<> follow(DetachedExit exit, DetachedExit opening)
 {
-    opening.resolve(co_await exit.result());
+    Result<> ended = co_await exit.result();
+    if (!ended) {
+        const QStringList lines = ended.error().message.split('\n', Qt::SkipEmptyParts);
+        ended = Error{lines.isEmpty() ? ended.error().message : lines.last().trimmed()};
+    }
+    opening.resolve(ended);
 }
 
 Task<> endOfOpening(DetachedExit opening, std::chrono::milliseconds stillOpening)

@@ -95,7 +95,8 @@ TEST_F(ProjectLaunch, OpensWithoutTheAgentWhenItsScriptHasNoPrivatePlace)
 
 TEST_F(ProjectLaunch, TellsOfAFailureThatComesWhileTheCommandMayStillBeOpening)
 {
-    const QString failsOnGo = "until [ -e ~/go ]; do sleep 0.05; done; echo 'cannot open display' >&2; exit 1";
+    const QString failsOnGo = "until [ -e ~/go ]; do sleep 0.05; done; "
+                              "printf 'Gtk-WARNING: no theme\\n\\ncannot open display\\n\\n' >&2; exit 1";
     const QString go = home.filePath("go");
 
     const LaunchOutcome opening = await(ProjectLauncher::open(folder, failsOnGo, std::nullopt, 1h));
