@@ -33,11 +33,19 @@ struct ProjectLaunch : testing::Test {
 
 TEST_F(ProjectLaunch, PassesAHostileFolderNameIntactHoweverTheTemplateQuotesIt)
 {
-    for (const char* command :
-         {"printf '%s\\n' %path", "printf '%s\\n' \"%path\"", "printf '%s\\n' '%arg'", "sh -c \"cd %path && pwd\"",
-          "sh -c 'cd %path && pwd'", ": \\\" \"'\"; cd %path; pwd"}) {
+    const std::pair<const char*, QString> cases[] = {
+        {"printf '%s\\n' %path", folder},
+        {"printf '%s\\n' \"%path\"", folder},
+        {"printf '%s\\n' '%arg'", folder},
+        {"printf '%s\\n' \"%path/README.md\"", folder + "/README.md"},
+        {"printf '%s\\n' \"--in=%path\"/'%arg'", "--in=" + folder + '/' + folder},
+        {"sh -c \"cd %path && pwd\"", folder},
+        {"sh -c 'cd %path && pwd'", folder},
+        {": \\\" \"'\"; cd %path; pwd", folder},
+    };
+    for (const auto& [command, expected] : cases) {
         EXPECT_TRUE(await(ProjectLauncher::open(folder, command + QString(" > ~/seen"))));
-        EXPECT_EQ(seen(), folder) << command;
+        EXPECT_EQ(seen(), expected) << command;
     }
     EXPECT_FALSE(home.exists("owned"));
 }
