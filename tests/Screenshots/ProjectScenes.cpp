@@ -117,6 +117,33 @@ TEST_F(ProjectScene, OpenProjectWithAnAgent)
     open("ctrl+alt+o", "Open Project", "storefront");
     desktop.press("Up");
     capture("open-project-agent");
+
+    // Run where the palette's window is: the script stands in for the terminal.
+    app.quit();
+    app.environment.insert("SHELL", "/bin/bash");
+    app.seed("open-project.json", R"({"command":"%script","copyResume":false,"autoRunAgent":true})");
+    desktop.installCommand("claude", "true");
+    writeFile(desktop.home(".bashrc"), "until [ -e ~/go ]; do sleep 0.05; done");
+    app.start();
+    open("ctrl+alt+o", "Open Project", "storefront");
+    desktop.press("Return");
+    app.find("Starting claude in storefront…");
+    capture("open-project-agent-starting");
+    writeFile(desktop.home("go"), "");
+    app.find("Opened storefront · claude starting");
+    capture("open-project-agent-started");
+
+    QFile::remove(desktop.sandbox().path("bin/claude"));
+    open("ctrl+alt+o", "Open Project", "storefront");
+    desktop.press("Return");
+    app.find("Opened storefront · claude didn’t start");
+    capture("open-project-agent-missing");
+
+    writeFile(desktop.home(".bashrc"), "case $- in *i*) exit 1;; esac");
+    open("ctrl+alt+o", "Open Project", "storefront");
+    desktop.press("Return");
+    app.find("bash ended with status 1");
+    capture("open-project-agent-shell-ended");
 }
 
 TEST_F(ProjectScene, InjectMD)

@@ -75,8 +75,11 @@ Task<LaunchOutcome> ProjectLauncher::open(QString folder, QString commandTemplat
     const std::optional<QString> scriptPath = script ? std::optional(script->path) : std::nullopt;
     const QStringList arguments{"-lc", expandCommandTemplate(script ? *scripted : commandTemplate, folder, scriptPath)};
     const Result<DetachedExit> ran = co_await runDetached(qEnvironmentVariable("SHELL", "/bin/sh"), arguments);
-    if (!ran)
-        co_return ran.error();
+    if (!ran) {
+        // A terminal may end with the status of the script's shell; what the script told says more.
+        const std::optional<Result<>> told = script ? agentStartIn(*script) : std::nullopt;
+        co_return told && !*told ? told->error() : ran.error();
+    }
     ProjectOpened opened{.failedLater = openingPart(*ran, stillOpening)};
     if (script) {
         opened.agentStart.emplace();

@@ -133,6 +133,12 @@ TEST_F(ProjectLaunch, TellsOfAStartUpFileThatNeverComesToTheAgent)
         const Result<> started = await(outcome->agentStart->result());
         EXPECT_EQ(started ? "" : started.error().message, expected);
     }
+
+    // A terminal that ends with the status of the shell in it fails to open, for the same reason.
+    writeFile(home.filePath(".bashrc"), "case $- in *i*) exit 3;; esac");
+    const LaunchOutcome ended = await(ProjectLauncher::open(folder, "%script", "agent"));
+    ASSERT_FALSE(ended);
+    EXPECT_EQ(ended.error().message, "bash ended with status 3 before it started the agent: ~/.bashrc may end it.");
     EXPECT_FALSE(home.exists("seen"));
 }
 
