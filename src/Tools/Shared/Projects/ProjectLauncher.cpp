@@ -44,6 +44,8 @@ Task<> followAgentStart(AgentScript script, DetachedExit opening, Deferred<Resul
         }
         if (opening.isResolved()) {
             if (const Result<> opened = co_await opening.result(); !opened) {
+                // Nothing will run the script, which holds the session's environment.
+                QFile::remove(script.path);
                 start.resolve(opened);
                 co_return;
             }
@@ -78,6 +80,8 @@ Task<LaunchOutcome> ProjectLauncher::open(QString folder, QString commandTemplat
     if (!ran) {
         // A terminal may end with the status of the script's shell; what the script told says more.
         const std::optional<Result<>> told = script ? agentStartIn(*script) : std::nullopt;
+        if (script)
+            QFile::remove(script->path);
         co_return told && !*told ? told->error() : ran.error();
     }
     ProjectOpened opened{.failedLater = openingPart(*ran, stillOpening)};

@@ -111,6 +111,7 @@ TEST_F(ProjectLaunch, GivesTheAgentTheSessionsEnvironmentOverWhatTheLoginFilesMa
     ASSERT_TRUE(outcome && outcome->agentStart);
     EXPECT_TRUE(await(outcome->agentStart->result()));
     EXPECT_EQ(seen(), "xterm it's the session's " + folder);
+    EXPECT_THAT(scripts.entryList({"*.sh"}), testing::IsEmpty()) << "Once run, it keeps no copy of the environment";
 }
 
 TEST_F(ProjectLaunch, TellsOfAStartUpFileThatNeverComesToTheAgent)
