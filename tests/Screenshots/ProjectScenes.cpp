@@ -100,6 +100,20 @@ TEST_F(ProjectScene, OpenProject)
     desktop.press("Return");
     app.find("Couldn’t open");
     capture("open-project-failed");
+
+    // A terminal that fails after it was taken as opened, warning of something else first.
+    app.quit();
+    app.seed("open-project.json",
+             R"({"command":"until [ -e ~/go ]; do sleep 0.05; done; )"
+             R"(echo 'Gtk-WARNING **: cannot load the theme' >&2; )"
+             R"(echo 'cannot open display: :9' >&2; exit 1","copyResume":false})");
+    app.start();
+    open("ctrl+alt+o", "Open Project", "storefront");
+    desktop.press("Return");
+    app.find("Opened storefront");
+    writeFile(desktop.home("go"), "");
+    app.find("cannot open display: :9");
+    capture("open-project-failed-later");
 }
 
 TEST_F(ProjectScene, OpenProjectWithAnAgent)
