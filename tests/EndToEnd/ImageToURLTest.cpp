@@ -65,6 +65,7 @@ TEST_F(ImageToURL, AFailureIsExplainedAndLeavesTheClipboardAlone)
 {
     const StandInService untrusted(StandInService::Scheme::Https);
     server.answer("/full", {.status = 507, .body = "No room"});
+    server.answer("/script", {.body = R"j({"url":"javascript:alert(1)"})j"});
     app.environment.remove("ORV_UPLOAD_HOST");
     app.start();
     desktop.setClipboard(png, "image/png");
@@ -74,6 +75,7 @@ TEST_F(ImageToURL, AFailureIsExplainedAndLeavesTheClipboardAlone)
 
     const std::pair<QUrl, QString> cases[] = {
         {server.url("/full"), "Upload failed (HTTP 507) No room"},
+        {server.url("/script"), R"j(No URL in response: {"url":"javascript:alert(1)"})j"},
         {untrusted.url("/"), "No trusted connection to 127.0.0.1"},
         {StandInService().url("/"), "Could not connect to 127.0.0.1."},
     };

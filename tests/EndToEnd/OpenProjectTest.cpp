@@ -71,11 +71,42 @@ TEST_F(OpenProject, StartsAnAgentThatOnlyBashrcPutsOnThePath)
     EXPECT_TRUE(comesToHold("agent", "--dangerously-skip-permissions in " + folder + '\n'));
 }
 
+TEST_F(OpenProject, SaysStartingOnlyOnceTheAgentStartedInTheUsersBash)
+{
+    // Debian's /etc/profile puts a PATH of its own in the place of the session's.
+    QFile::remove(desktop.home(".profile"));
+    app.environment.insert("SHELL", "/bin/bash");
+    app.seed("open-project.json",
+             R"({"command":"xterm -T Project -xrm '*allowTitleOps: false' -e %script",)"
+             R"("copyResume":false,"autoRunAgent":true})");
+    app.start();
+    const auto launch = [this] {
+        open();
+        desktop.press("Return");
+    };
+
+    desktop.installCommand("claude", R"(echo "$* in $PWD" > ~/agent; read -r _)");
+    launch();
+    EXPECT_TRUE(app.sees("Opened it's é $(x) · claude starting"));
+    EXPECT_TRUE(comesToHold("agent", " in " + folder + '\n'));
+
+    writeFile(desktop.home(".bashrc"), "case $- in *i*) exec zsh;; esac");
+    launch();
+    EXPECT_TRUE(app.sees("Opened it's é $(x) · claude didn’t start"));
+    EXPECT_TRUE(app.sees("~/.bashrc starts zsh in place of bash, so the agent never started."));
+
+    QFile::remove(desktop.home(".bashrc"));
+    QFile::remove(desktop.sandbox().path("bin/claude"));
+    launch();
+    EXPECT_TRUE(app.sees("Opened it's é $(x) · claude didn’t start"));
+    EXPECT_TRUE(app.sees("bash: type: claude: not found"));
+}
+
 TEST_F(OpenProject, ReportsACommandThatFailsAfterItWasTakenAsOpened)
 {
     app.seed("open-project.json",
              R"({"command":"until [ -e ~/go ]; do sleep 0.1; done; )"
-             R"(echo 'cannot open display' >&2; exit 1","copyResume":true})");
+             R"(echo 'warning: no theme' >&2; echo 'cannot open display' >&2; exit 1","copyResume":true})");
     app.start();
 
     open();
@@ -83,7 +114,7 @@ TEST_F(OpenProject, ReportsACommandThatFailsAfterItWasTakenAsOpened)
     EXPECT_TRUE(app.sees("Opened it's é $(x) · resume command copied"));
     writeFile(desktop.home("go"), "");
     EXPECT_TRUE(app.sees("Couldn’t open it's é $(x)"));
-    EXPECT_TRUE(app.sees("cannot open display"));
+    EXPECT_TRUE(app.sees(Named("cannot open display").exactly()));
     EXPECT_TRUE(desktop.clipboard().endsWith(" && claude --resume last"));
 }
 

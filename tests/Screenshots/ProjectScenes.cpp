@@ -100,6 +100,20 @@ TEST_F(ProjectScene, OpenProject)
     desktop.press("Return");
     app.find("Couldn’t open");
     capture("open-project-failed");
+
+    // A terminal that fails after it was taken as opened, warning of something else first.
+    app.quit();
+    app.seed("open-project.json",
+             R"({"command":"until [ -e ~/go ]; do sleep 0.05; done; )"
+             R"(echo 'Gtk-WARNING **: cannot load the theme' >&2; )"
+             R"(echo 'cannot open display: :9' >&2; exit 1","copyResume":false})");
+    app.start();
+    open("ctrl+alt+o", "Open Project", "storefront");
+    desktop.press("Return");
+    app.find("Opened storefront");
+    writeFile(desktop.home("go"), "");
+    app.find("cannot open display: :9");
+    capture("open-project-failed-later");
 }
 
 TEST_F(ProjectScene, OpenProjectWithAnAgent)
@@ -117,6 +131,33 @@ TEST_F(ProjectScene, OpenProjectWithAnAgent)
     open("ctrl+alt+o", "Open Project", "storefront");
     desktop.press("Up");
     capture("open-project-agent");
+
+    // Run where the palette's window is: the script stands in for the terminal.
+    app.quit();
+    app.environment.insert("SHELL", "/bin/bash");
+    app.seed("open-project.json", R"({"command":"%script","copyResume":false,"autoRunAgent":true})");
+    desktop.installCommand("claude", "true");
+    writeFile(desktop.home(".bashrc"), "until [ -e ~/go ]; do sleep 0.05; done");
+    app.start();
+    open("ctrl+alt+o", "Open Project", "storefront");
+    desktop.press("Return");
+    app.find("Starting claude in storefront…");
+    capture("open-project-agent-starting");
+    writeFile(desktop.home("go"), "");
+    app.find("Opened storefront · claude starting");
+    capture("open-project-agent-started");
+
+    QFile::remove(desktop.sandbox().path("bin/claude"));
+    open("ctrl+alt+o", "Open Project", "storefront");
+    desktop.press("Return");
+    app.find("Opened storefront · claude didn’t start");
+    capture("open-project-agent-missing");
+
+    writeFile(desktop.home(".bashrc"), "case $- in *i*) exit 1;; esac");
+    open("ctrl+alt+o", "Open Project", "storefront");
+    desktop.press("Return");
+    app.find("bash ended with status 1");
+    capture("open-project-agent-shell-ended");
 }
 
 TEST_F(ProjectScene, InjectMD)

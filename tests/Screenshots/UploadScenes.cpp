@@ -42,6 +42,19 @@ TEST_F(ServiceScene, ImageToURL)
     desktop.press("ctrl+alt+u");
     app.find("Upload failed");
     capture("image-to-url-failed");
+
+    // A Cyrillic "а" among Latin letters: the link shows its host in ASCII.
+    server.answer("/v1/images", {.body = QString("https://files.ex\u0430mple/d/7f3a91c2e4").toUtf8()});
+    desktop.setClipboard(png, "image/png");
+    desktop.press("ctrl+alt+u");
+    app.find("https://files.xn--exmple-4nf/d/7f3a91c2e4");
+    capture("image-to-url-ascii-host");
+
+    server.answer("/v1/images", {.body = R"j({"url":"javascript:alert(document.cookie)"})j"});
+    desktop.setClipboard(png, "image/png");
+    desktop.press("ctrl+alt+u");
+    app.find("No URL in response");
+    capture("image-to-url-no-link");
 }
 
 TEST_F(ServiceScene, RegionSelection)

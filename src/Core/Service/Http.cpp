@@ -3,8 +3,32 @@
 #include "Core/Text/Strings.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace orv {
+namespace {
+
+/// Whether a label of a host name mixes letters of scripts that are not written together: those of Chinese, Japanese
+/// and Korean are, and each with Latin letters.
+bool mixesScripts(const QString& label)
+{
+    QSet<QChar::Script> scripts;
+    for (const char32_t character : label.toUcs4()) {
+        const QChar::Script script = QChar::script(character);
+        if (script != QChar::Script_Common && script != QChar::Script_Inherited && script != QChar::Script_Unknown)
+            scripts.insert(script);
+    }
+    using enum QChar::Script;
+    const QList<QSet<QChar::Script>> writtenTogether{
+        {Script_Latin, Script_Han, Script_Hiragana, Script_Katakana},
+        {Script_Latin, Script_Han, Script_Bopomofo},
+        {Script_Latin, Script_Han, Script_Hangul},
+    };
+    return scripts.size() > 1
+        && std::ranges::none_of(writtenTogether, [&](const QSet<QChar::Script>& set) { return set.contains(scripts); });
+}
+
+} // namespace
 
 std::optional<QByteArray> HttpReply::header(const QByteArray& name) const
 {
@@ -42,6 +66,25 @@ std::optional<QUrl> parseURL(const QString& text)
     };
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && std::ranges::none_of(text, isInvisible) ? std::optional(url) : std::nullopt;
+}
+
+std::optional<QString> webLink(const QString& text)
+{
+    const std::optional<QUrl> url = parseURL(text);
+    if (!url || (url->scheme() != "https" && url->scheme() != "http") || url->host().isEmpty()
+        || !url->userInfo().isEmpty())
+        return std::nullopt;
+
+    const QByteArray ascii = url->host(QUrl::FullyEncoded).toLatin1();
+    const QStringList labels = QUrl::fromAce(ascii, QUrl::IgnoreIDNWhitelist).split('.');
+    if (std::ranges::none_of(labels, mixesScripts))
+        return text;
+    // The authority runs from the scheme's "//" to the path, query or fragment.
+    const qsizetype start = text.indexOf("//") + 2;
+    static const QRegularExpression authorityEnd("[/?#]");
+    const qsizetype end = text.indexOf(authorityEnd, start);
+    const QString port = url->port() == -1 ? QString() : ':' + QString::number(url->port());
+    return text.left(start) + QString::fromLatin1(ascii) + port + (end == -1 ? QString() : text.mid(end));
 }
 
 } // namespace orv

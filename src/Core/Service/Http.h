@@ -55,4 +55,9 @@ struct HttpReply {
 /// that no URL holds.
 std::optional<QUrl> parseURL(const QString& text);
 
+/// A link that a person may be given: an `https` or `http` address with a host and no user name, which could pass one
+/// host off as another ("https://files.example@evil.example/"). It is the text as written, except that a host whose
+/// name mixes scripts, as a Cyrillic "а" among Latin letters does, is given in its ASCII form.
+std::optional<QString> webLink(const QString& text);
+
 } // namespace orv

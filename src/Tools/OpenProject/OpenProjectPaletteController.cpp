@@ -26,6 +26,13 @@ void complain(const ProjectFolder& folder, const Error& error)
     WorkToasts::showFailure("Couldn’t open " + folder.name(), error, WorkToasts::FailureDetail::Paragraph);
 }
 
+/// The terminal opened, but the agent did not start in it.
+void complainOfAgent(const ProjectFolder& folder, const QString& agent, const Error& error)
+{
+    WorkToasts::showFailure("Opened " + folder.name() + " · " + agent + " didn’t start", error,
+                            WorkToasts::FailureDetail::Paragraph);
+}
+
 } // namespace
 
 OpenProjectPaletteController::OpenProjectPaletteController(QString toolID, const OpenProjectSettings& settings,
@@ -106,8 +113,21 @@ Task<> OpenProjectPaletteController::launch(ProjectFolder folder, QString comman
         complain(folder, outcome.error());
         co_return;
     }
-    if (outcome->agentRan)
-        remarks.append(OpenProjectSettings::agentName(*agent) + " starting");
+    if (outcome->agentStart) {
+        const QString name = OpenProjectSettings::agentName(*agent);
+        WorkToasts::showProgress("macwindow", "Starting " + name + " in " + folder.name() + "…", 30s);
+        if (const Result<> started = co_await outcome->agentStart->result(); !started) {
+            bool terminalFailed = false;
+            if (outcome->failedLater.isResolved())
+                terminalFailed = !(co_await outcome->failedLater.result());
+            if (terminalFailed)
+                complain(folder, started.error());
+            else
+                complainOfAgent(folder, name, started.error());
+            co_return;
+        }
+        remarks.append(name + " starting");
+    }
     announce(folder, remarks);
 
     // A terminal that is still starting is taken as opened, and may fail later, as one without a display does.

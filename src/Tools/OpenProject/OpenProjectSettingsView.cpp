@@ -34,7 +34,8 @@ Section OpenWithSection(OpenProjectSettings& settings)
 {
     return Section{
         CommandField("Command", binding(settings, &Choices::command), "Presets", OpenProjectSettings::presets()),
-        Note("`%path` is replaced with the project folder. Runs in your login shell, so `code`, `cursor`, `wezterm`, "
+        Note("`%path` is replaced with the project folder, quoted for the shell: `%path/\u2060README.md` and "
+             "`\"%path/\u2060README.md\"` both work. Runs in your login shell, so `code`, `cursor`, `wezterm`, "
              "`xdg-\u2060open` all work.")
             .inlineCode(),
     }

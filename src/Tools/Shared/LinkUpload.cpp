@@ -10,12 +10,13 @@ Task<Result<QString>> uploadForLink(Service& service, Endpoint endpoint, Multipa
     static const ReplyReader linkRule{
         .subject = "URL",
         .keys = {"url", "link", "href"},
-        .acceptsMember = [](const QString& text) { return parseURL(text).has_value(); },
-        .acceptsPlainText = [](const QString& text) { return text.startsWith("http") && parseURL(text); },
+        .acceptsMember = [](const QString& text) { return webLink(text).has_value(); },
+        .acceptsPlainText = [](const QString& text) { return text.startsWith("http") && webLink(text); },
     };
     const ServiceCall call{
         .endpoint = endpoint, .body = form.body(), .failure = "Upload failed", .onProgress = onProgress};
-    co_return linkRule.read(co_await service.call(call, run));
+    const Result<QString> link = linkRule.read(co_await service.call(call, run));
+    co_return link ? Result<QString>(*webLink(*link)) : link;
 }
 
 } // namespace orv

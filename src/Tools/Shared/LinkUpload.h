@@ -5,7 +5,7 @@
 
 namespace orv {
 
-/// Posts a form to the upload host and hands back the link in its reply, exactly as the host wrote it.
+/// Posts a form to the upload host and hands back the web link in its reply, as `webLink` gives it.
 Task<Result<QString>> uploadForLink(Service& service, Endpoint endpoint, Multipart form, Run run = {},
                                     UploadProgress onProgress = {});
 

@@ -128,6 +128,7 @@ TEST_F(ImageGenerationClient, FetchesNothingFromAReplyWithoutAUsableLink)
         linkTo("/fox.png", {{"ok", false}}),
         CannedReply::json({{"url", QString(link).replace("http", "ftp")}}),
         CannedReply::json({{"url", "file:///etc/passwd"}}),
+        CannedReply::json({{"url", QString(link).replace("://", "://files.invalid@")}}),
     };
     for (const CannedReply& reply : replies) {
         server.answer(path, reply);

@@ -51,9 +51,9 @@ QString fileExtensionOf(const QUrl& url)
 std::optional<Generated> readReply(const HttpReply& reply)
 {
     const QJsonObject json = parseJson(reply.body).toObject();
-    const std::optional<QUrl> url = parseURL(json["url"].toString());
-    const bool isWebLink = url && (url->scheme() == "https" || url->scheme() == "http");
-    if (json["ok"] == false || !isWebLink || url->host() != reply.url.host())
+    const std::optional<QString> link = webLink(json["url"].toString());
+    const std::optional<QUrl> url = link ? parseURL(*link) : std::nullopt;
+    if (json["ok"] == false || !url || url->host() != reply.url.host())
         return std::nullopt;
     return Generated{
         .remoteURL = *url,

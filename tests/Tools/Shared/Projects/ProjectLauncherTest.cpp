@@ -33,11 +33,19 @@ struct ProjectLaunch : testing::Test {
 
 TEST_F(ProjectLaunch, PassesAHostileFolderNameIntactHoweverTheTemplateQuotesIt)
 {
-    for (const char* command :
-         {"printf '%s\\n' %path", "printf '%s\\n' \"%path\"", "printf '%s\\n' '%arg'", "sh -c \"cd %path && pwd\"",
-          "sh -c 'cd %path && pwd'", ": \\\" \"'\"; cd %path; pwd"}) {
+    const std::pair<const char*, QString> cases[] = {
+        {"printf '%s\\n' %path", folder},
+        {"printf '%s\\n' \"%path\"", folder},
+        {"printf '%s\\n' '%arg'", folder},
+        {"printf '%s\\n' \"%path/README.md\"", folder + "/README.md"},
+        {"printf '%s\\n' \"--in=%path\"/'%arg'", "--in=" + folder + '/' + folder},
+        {"sh -c \"cd %path && pwd\"", folder},
+        {"sh -c 'cd %path && pwd'", folder},
+        {": \\\" \"'\"; cd %path; pwd", folder},
+    };
+    for (const auto& [command, expected] : cases) {
         EXPECT_TRUE(await(ProjectLauncher::open(folder, command + QString(" > ~/seen"))));
-        EXPECT_EQ(seen(), folder) << command;
+        EXPECT_EQ(seen(), expected) << command;
     }
     EXPECT_FALSE(home.exists("owned"));
 }
@@ -72,13 +80,85 @@ TEST_F(ProjectLaunch, StartsTheAgentInTheFolderWithThePathOfTheShellsStartUpFile
         qputenv("SHELL", shell);
 
         const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "%script", "agent 'two words' # a remark"));
-        ASSERT_TRUE(outcome) << shell;
-        EXPECT_TRUE(outcome->agentRan);
+        ASSERT_TRUE(outcome && outcome->agentStart) << shell;
+        EXPECT_TRUE(await(outcome->agentStart->result())) << shell;
         EXPECT_EQ(seen(), "two words in " + folder) << shell << " with " << files.back().first.toStdString();
+
+        // Each shell says in its own words that it has no such program.
+        const LaunchOutcome missing = await(ProjectLauncher::open(folder, "%script", "no-such-agent --continue"));
+        ASSERT_TRUE(missing && missing->agentStart) << shell;
+        const Result<> started = await(missing->agentStart->result());
+        ASSERT_FALSE(started) << shell;
+        EXPECT_THAT(started.error().message.toStdString(), testing::HasSubstr("no-such-agent")) << shell;
         for (const auto& [name, text] : files)
             QFile::remove(home.filePath(name));
     }
     EXPECT_FALSE(home.exists("owned"));
+}
+
+TEST_F(ProjectLaunch, GivesTheAgentTheSessionsEnvironmentOverWhatTheLoginFilesMadeOfIt)
+{
+    writeFile(home.filePath("session-tools/agent"), "#!/bin/sh\necho \"$TERM $FROM_SESSION $PWD\" > ~/seen\n");
+    QFile::setPermissions(home.filePath("session-tools/agent"), QFile::ReadOwner | QFile::ExeOwner);
+    qputenv("PATH", home.filePath("session-tools").toUtf8() + ':' + qgetenv("PATH"));
+    qputenv("FROM_SESSION", "it's the session's");
+    qputenv("TERM", "the terminal Orv was started from");
+    // Debian's /etc/profile sets a PATH of its own too.
+    writeFile(home.filePath(".profile"), "PATH=/usr/bin:/bin; export FROM_SESSION=login");
+
+    // The terminal sets its own TERM.
+    const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "TERM=xterm %script", "agent"));
+    ASSERT_TRUE(outcome && outcome->agentStart);
+    EXPECT_TRUE(await(outcome->agentStart->result()));
+    EXPECT_EQ(seen(), "xterm it's the session's " + folder);
+    EXPECT_THAT(scripts.entryList({"*.sh"}), testing::IsEmpty()) << "Once run, it keeps no copy of the environment";
+}
+
+TEST_F(ProjectLaunch, TellsOfAStartUpFileThatNeverComesToTheAgent)
+{
+    writeFile(home.filePath("tools/agent"), "#!/bin/sh\necho ran > ~/seen\n");
+    QFile::setPermissions(home.filePath("tools/agent"), QFile::ReadOwner | QFile::ExeOwner);
+    const std::pair<QByteArray, QString> cases[] = {
+        {"case $- in *i*) PATH=~/tools:$PATH; exec sleep 10;; esac",
+         "~/.bashrc starts sleep in place of bash, so the agent never started."},
+        {"case $- in *i*) exit 3;; esac",
+         "bash ended with status 3 before it started the agent: ~/.bashrc may end it."},
+        {"case $- in *i*) exec bash --norc -c 'sleep 10; :';; esac",
+         "bash did not come to the agent in time: ~/.bashrc may start another program in its place."},
+    };
+    for (const auto& [bashrc, expected] : cases) {
+        writeFile(home.filePath(".bashrc"), bashrc);
+        // As a terminal does, the command outlives a shell that ends.
+        const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "%script; true", "agent", 1min, 4s));
+        ASSERT_TRUE(outcome && outcome->agentStart) << bashrc.data();
+        const Result<> started = await(outcome->agentStart->result());
+        EXPECT_EQ(started ? "" : started.error().message, expected);
+    }
+
+    // A terminal that ends with the status of the shell in it fails to open, for the same reason.
+    writeFile(home.filePath(".bashrc"), "case $- in *i*) exit 3;; esac");
+    const LaunchOutcome ended = await(ProjectLauncher::open(folder, "%script", "agent"));
+    ASSERT_FALSE(ended);
+    EXPECT_EQ(ended.error().message, "bash ended with status 3 before it started the agent: ~/.bashrc may end it.");
+    EXPECT_FALSE(home.exists("seen"));
+}
+
+TEST_F(ProjectLaunch, FindsTheProgramThatAnAgentCommandStarts)
+{
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {"claude", "claude"},
+        {"  claude --continue # last", "claude"},
+        {"DEBUG=1 'my agent' --x", "'my agent'"},
+        {"~/bin/codex;echo", "~/bin/codex"},
+        {"\"$HOME/a b/agent\"|cat", "\"$HOME/a b/agent\""},
+        {"$(which claude)", std::nullopt},
+        {"(claude)", std::nullopt},
+        {"'open", std::nullopt},
+        {"-x", std::nullopt},
+        {"FOO=1", std::nullopt},
+    };
+    for (const auto& [command, expected] : cases)
+        EXPECT_EQ(programWordOf(command), expected) << command.toStdString();
 }
 
 TEST_F(ProjectLaunch, OpensWithoutTheAgentWhenItsScriptHasNoPrivatePlace)
@@ -88,14 +168,15 @@ TEST_F(ProjectLaunch, OpensWithoutTheAgentWhenItsScriptHasNoPrivatePlace)
 
     const LaunchOutcome outcome = await(ProjectLauncher::open(folder, "echo %script > ~/seen", "agent"));
     ASSERT_TRUE(outcome);
-    EXPECT_FALSE(outcome->agentRan);
+    EXPECT_FALSE(outcome->agentStart);
     EXPECT_EQ(seen(), "%script");
     EXPECT_TRUE(scripts.isEmpty());
 }
 
 TEST_F(ProjectLaunch, TellsOfAFailureThatComesWhileTheCommandMayStillBeOpening)
 {
-    const QString failsOnGo = "until [ -e ~/go ]; do sleep 0.05; done; echo 'cannot open display' >&2; exit 1";
+    const QString failsOnGo = "until [ -e ~/go ]; do sleep 0.05; done; "
+                              "printf 'Gtk-WARNING: no theme\\n\\ncannot open display\\n\\n' >&2; exit 1";
     const QString go = home.filePath("go");
 
     const LaunchOutcome opening = await(ProjectLauncher::open(folder, failsOnGo, std::nullopt, 1h));
@@ -136,14 +217,14 @@ TEST_F(ProjectLaunch, KeepsScriptsPrivateAndClearsOldOnesWithoutFollowingLinks)
                                  "&& touch -d '25 hours ago' .old"}),
               0);
 
-    const Result<QString> script = writeAgentScript("/srv/it's é $(x)", "claude");
+    const Result<AgentScript> script = writeAgentScript("/srv/it's é $(x)", "claude", {});
     ASSERT_TRUE(script);
-    const QFileInfo written(*script);
+    const QFileInfo written(script->path);
     EXPECT_THAT(written.fileName().toStdString(), testing::MatchesRegex("it_s_é___x_-[0-9A-F]{8}\\.sh"));
     EXPECT_THAT(scripts.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                 testing::UnorderedElementsAre(written.fileName(), "recent.sh"));
     EXPECT_EQ(contentsOf(home.filePath("precious/file")), "keep");
-    for (const QString& path : {*script, scripts.path()})
+    for (const QString& path : {script->path, scripts.path()})
         EXPECT_EQ(QFile::permissions(path).toInt() & 0x7077, 0x7000);
 }
 
