@@ -120,6 +120,39 @@ TEST_F(SwayServices, TypesLongMixedTextIntoNativeAndX11Windows)
     EXPECT_TRUE(xterm.receives(text));
 }
 
+TEST_F(SwayServices, TellsWhichNativeApplicationHasTheFocus)
+{
+    session->openTerminal();
+    EXPECT_EQ(desktop.run(probe({"focused-window"})), "foot");
+    session->openEditor("text\n");
+    EXPECT_EQ(desktop.run(probe({"focused-window"})), "mousepad");
+    const Terminal xterm(desktop);
+    EXPECT_EQ(desktop.run(probe({"focused-window"})), "XTerm");
+}
+
+TEST_F(SwayServices, TypingStopsWhenTheFocusMovesToAnotherNativeWindow)
+{
+    const QString otherRecord = desktop.sandbox().path("other");
+    // Floating, so that the terminal that is typed into still has the whole width.
+    desktop.run({"swaymsg", "for_window [app_id=other] floating enable"});
+    desktop.start({"foot", "--app-id", "other", "sh", "-c", "stty -icanon -echo; exec cat >\"$0\"", otherRecord});
+    waitUntil("the other terminal is shown", [&] {
+        return desktop.run({"swaymsg", "-t", "get_tree"}).contains(R"("app_id": "other")");
+    });
+    session->openTerminal();
+    // Without the characters beyond U+FFFF, for which the whole text would be pasted.
+    QString text = mixedText(100'000);
+    text.removeIf([](QChar unit) { return unit.isSurrogate(); });
+    Process& typist = desktop.start(probe({"type"}), text.toUtf8());
+    waitUntil("typing has begun", [&] { return !session->received().isEmpty(); });
+
+    desktop.run({"swaymsg", "[app_id=other] focus"});
+
+    EXPECT_TRUE(prints(typist, "The focus moved to another window."));
+    // What one burst of keys holds, at most.
+    EXPECT_LE(QString::fromUtf8(contentsOf(otherRecord)).toUcs4().size(), 32);
+}
+
 TEST_F(SwayServices, TypesExactlyWhateverTheUsersLayoutAndCapsLock)
 {
     const QString text = mixedText(300) + "\tend\n";
