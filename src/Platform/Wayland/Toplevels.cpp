@@ -70,9 +70,6 @@ public:
     std::optional<Toplevel> active() const override { return m_windows.active(); }
 
 private:
-    /// The state "activated" of the protocol's enumeration.
-    static constexpr quint32 activated = 2;
-
     struct Pending {
         QString appId;
         bool isActive = false;
@@ -91,7 +88,7 @@ private:
                     const std::span<const quint32> values(static_cast<const quint32*>(states->data),
                                                           states->size / sizeof(quint32));
                     static_cast<ForeignToplevels*>(self)->m_pending[handle].isActive =
-                        std::ranges::find(values, activated) != values.end();
+                        std::ranges::find(values, ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED) != values.end();
                 },
             .done = [](void* self, Handle* handle) { static_cast<ForeignToplevels*>(self)->complete(handle); },
             .closed =
