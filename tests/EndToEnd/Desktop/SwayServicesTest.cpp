@@ -106,6 +106,22 @@ class SwayServices : public testing::Test {
 protected:
     std::unique_ptr<WaylandSession> session = WaylandSession::startSway();
     VirtualDesktop& desktop = session->desktop();
+    OrvApp app{desktop};
+
+    /// Opens a floating native terminal with the application id "other", so that the one of `openTerminal` still has
+    /// the whole width, and gives the file in which it records what it is sent.
+    QString openOtherTerminal()
+    {
+        const QString record = desktop.sandbox().path("other");
+        desktop.run({"swaymsg", "for_window [app_id=other] floating enable"});
+        desktop.start({"foot", "--app-id", "other", "sh", "-c", "stty -icanon -echo; exec cat >\"$0\"", record});
+        waitUntil("the other terminal is shown", [&] {
+            return desktop.run({"swaymsg", "-t", "get_tree"}).contains(R"("app_id": "other")");
+        });
+        return record;
+    }
+
+    void focusOtherTerminal() { desktop.run({"swaymsg", "[app_id=other] focus"}); }
 };
 
 TEST_F(SwayServices, TypesLongMixedTextIntoNativeAndX11Windows)
@@ -132,13 +148,7 @@ TEST_F(SwayServices, TellsWhichNativeApplicationHasTheFocus)
 
 TEST_F(SwayServices, TypingStopsWhenTheFocusMovesToAnotherNativeWindow)
 {
-    const QString otherRecord = desktop.sandbox().path("other");
-    // Floating, so that the terminal that is typed into still has the whole width.
-    desktop.run({"swaymsg", "for_window [app_id=other] floating enable"});
-    desktop.start({"foot", "--app-id", "other", "sh", "-c", "stty -icanon -echo; exec cat >\"$0\"", otherRecord});
-    waitUntil("the other terminal is shown", [&] {
-        return desktop.run({"swaymsg", "-t", "get_tree"}).contains(R"("app_id": "other")");
-    });
+    const QString otherRecord = openOtherTerminal();
     session->openTerminal();
     // Without the characters beyond U+FFFF, for which the whole text would be pasted.
     QString text = mixedText(100'000);
@@ -146,11 +156,37 @@ TEST_F(SwayServices, TypingStopsWhenTheFocusMovesToAnotherNativeWindow)
     Process& typist = desktop.start(probe({"type"}), text.toUtf8());
     waitUntil("typing has begun", [&] { return !session->received().isEmpty(); });
 
-    desktop.run({"swaymsg", "[app_id=other] focus"});
+    focusOtherTerminal();
 
     EXPECT_TRUE(prints(typist, "The focus moved to another window."));
     // What one burst of keys holds, at most.
     EXPECT_LE(QString::fromUtf8(contentsOf(otherRecord)).toUcs4().size(), 32);
+}
+
+TEST_F(SwayServices, ACommandThatTheFocusLeavesIsCopiedAndOrvSaysWhy)
+{
+    const QString otherRecord = openOtherTerminal();
+    session->openTerminal();
+    const QString command = "echo " + QString(20'000, 'a');
+    app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
+    app.start();
+    session->bindHotKey("Return", "frequent-clis");
+    waitUntil("the hot key works", [&] {
+        session->press("ctrl+alt+Return");
+        return eventually([&] { return desktop.window("Frequent CLIs").has_value(); }, 8s);
+    });
+    desktop.waitForWindow("Frequent CLIs");
+    const QString earlyPresses = session->received();
+    session->press("g Return");
+    waitUntil("typing has begun", [&] { return session->received().startsWith(earlyPresses + "echo a"); });
+
+    focusOtherTerminal();
+
+    EXPECT_TRUE(app.sees("Couldn't type the command — copied it instead"));
+    EXPECT_TRUE(app.sees("The focus moved to another window."));
+    EXPECT_TRUE(session->clipboardHolds(command.toUtf8(), "text/plain;charset=utf-8"));
+    EXPECT_LE(contentsOf(otherRecord).size(), 32);
+    EXPECT_LT(session->received().size(), earlyPresses.size() + command.size());
 }
 
 TEST_F(SwayServices, TypesExactlyWhateverTheUsersLayoutAndCapsLock)
