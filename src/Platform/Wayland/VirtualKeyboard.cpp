@@ -119,8 +119,10 @@ private:
     /// As of the last round trip, which has dispatched the compositor's news.
     Focus focus()
     {
-        if (m_xwayland.inputFocus() > XCB_INPUT_FOCUS_POINTER_ROOT)
-            return {.x11 = m_xwayland.focusedClient()};
+        if (m_xwayland.inputFocus() > XCB_INPUT_FOCUS_POINTER_ROOT) {
+            if (const xcb_window_t client = m_xwayland.focusedClient(); client != XCB_NONE)
+                return {.x11 = client};
+        }
         const std::optional<Toplevel> active = m_toplevels ? m_toplevels->active() : std::nullopt;
         return {.native = active ? active->id : 0};
     }

@@ -59,8 +59,11 @@ void XwaylandWindowSystem::stopWatching()
 
 FocusedWindow XwaylandWindowSystem::focusedWindow() const
 {
-    if (x11::Connection::ofQt().inputFocus() > XCB_INPUT_FOCUS_POINTER_ROOT)
-        return X11WindowSystem::focusedWindow();
+    // KWin gives the X focus to a window of its own, which is no application's, while a native window is active.
+    if (x11::Connection::ofQt().inputFocus() > XCB_INPUT_FOCUS_POINTER_ROOT) {
+        if (FocusedWindow window = X11WindowSystem::focusedWindow(); window.isKnown())
+            return window;
+    }
     // Asked now, as the X server is: the compositor may have moved the focus since its events were last read.
     if (!m_toplevels || !m_compositor->roundTrip())
         return {};
