@@ -189,6 +189,19 @@ TEST_F(SwayServices, ACommandThatTheFocusLeavesIsCopiedAndOrvSaysWhy)
     EXPECT_LT(session->received().size(), earlyPresses.size() + command.size());
 }
 
+/// The copy key would reach the program that runs in the terminal, and the primary selection may be anybody's.
+TEST_F(SwayServices, ARewriteInANativeTerminalPressesNoKeyThere)
+{
+    session->openTerminal();
+    app.start();
+    session->bindHotKey("backslash", "ai-text-transform");
+    waitUntil("the hot key works", [&] {
+        session->press("ctrl+alt+backslash");
+        return eventually([&] { return app.sees("Select some text first"); }, 8s);
+    });
+    EXPECT_EQ(session->received(), "");
+}
+
 TEST_F(SwayServices, TypesExactlyWhateverTheUsersLayoutAndCapsLock)
 {
     const QString text = mixedText(300) + "\tend\n";
