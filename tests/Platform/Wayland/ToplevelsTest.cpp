@@ -1,4 +1,5 @@
 #include "Platform/Wayland/Toplevels.h"
+#include "Platform/Wayland/XwaylandWindowSystem.h"
 #include "Support/Desktop/Waiting.h"
 #include "Support/Testing.h"
 
@@ -240,6 +241,22 @@ TEST(Toplevels, AreUnknownWhereTheCompositorLendsNoList)
     ListingCompositor server(wl_output_interface, 1, {});
     const std::unique_ptr<Compositor> compositor = server.connect();
     EXPECT_FALSE(Toplevels::watch(*compositor));
+}
+
+TEST(NativeWindows, AreKnownByTheirApplicationAndNeverTakenForAnX11Window)
+{
+    const FocusedWindow foot = nativeWindow({.id = 1, .appId = "foot"});
+    EXPECT_TRUE(foot.isKnown());
+    EXPECT_TRUE(isNative(foot));
+    EXPECT_GT(foot.id, 0xFFFF'FFFFU);
+    EXPECT_FALSE(foot.belongsToOrv);
+    EXPECT_TRUE(isTerminal(foot));
+    EXPECT_NE(nativeWindow({.id = 2, .appId = "foot"}), foot);
+    EXPECT_FALSE(isNative({.id = 0x1e0'0007, .windowClass = "XTerm"}));
+
+    // The compositor lists Orv's windows on Xwayland too, under its class or with its process.
+    EXPECT_TRUE(nativeWindow({.id = 3, .appId = QCoreApplication::applicationName().toUpper()}).belongsToOrv);
+    EXPECT_TRUE(nativeWindow({.id = 4, .appId = "", .processId = QCoreApplication::applicationPid()}).belongsToOrv);
 }
 
 } // namespace
