@@ -122,6 +122,16 @@ protected:
     }
 
     void focusOtherTerminal() { desktop.run({"swaymsg", "[app_id=other] focus"}); }
+
+    /// Binds Ctrl+Alt and the key to the tool, and presses them until Orv has reacted.
+    void bindAndPress(const QString& key, const QString& id, const std::function<bool()>& hasReacted)
+    {
+        session->bindHotKey(key, id);
+        waitUntil("the hot key works", [&] {
+            session->press("ctrl+alt+" + key);
+            return eventually(hasReacted, 8s);
+        });
+    }
 };
 
 TEST_F(SwayServices, TypesLongMixedTextIntoNativeAndX11Windows)
@@ -170,11 +180,7 @@ TEST_F(SwayServices, ACommandThatTheFocusLeavesIsCopiedAndOrvSaysWhy)
     const QString command = "echo " + QString(20'000, 'a');
     app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
     app.start();
-    session->bindHotKey("Return", "frequent-clis");
-    waitUntil("the hot key works", [&] {
-        session->press("ctrl+alt+Return");
-        return eventually([&] { return desktop.window("Frequent CLIs").has_value(); }, 8s);
-    });
+    bindAndPress("Return", "frequent-clis", [&] { return desktop.window("Frequent CLIs").has_value(); });
     desktop.waitForWindow("Frequent CLIs");
     const QString earlyPresses = session->received();
     session->press("g Return");
@@ -194,11 +200,7 @@ TEST_F(SwayServices, ARewriteInANativeTerminalPressesNoKeyThere)
 {
     session->openTerminal();
     app.start();
-    session->bindHotKey("backslash", "ai-text-transform");
-    waitUntil("the hot key works", [&] {
-        session->press("ctrl+alt+backslash");
-        return eventually([&] { return app.sees("Select some text first"); }, 8s);
-    });
+    bindAndPress("backslash", "ai-text-transform", [&] { return app.sees("Select some text first"); });
     EXPECT_EQ(session->received(), "");
 }
 
