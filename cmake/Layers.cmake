@@ -37,3 +37,11 @@ function(orv_wayland_protocol target xml name)
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}.h" PROPERTIES SKIP_AUTOGEN ON)
     target_sources(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/${name}.h")
 endfunction()
+
+# orv_wayland_server_protocol(<target> <xml> <name>): the compositor's header <name>.h of the protocol file <xml>, for a
+# stand-in compositor. The message tables are the client's.
+function(orv_wayland_server_protocol target xml name)
+    add_custom_command(OUTPUT ${name}.h DEPENDS "${xml}" COMMAND "${WAYLAND_SCANNER}" server-header "${xml}" ${name}.h)
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}.h" PROPERTIES SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/${name}.h")
+endfunction()

@@ -4,7 +4,13 @@ include(GNUInstallDirs)
 install(TARGETS orv)
 
 configure_file(packaging/orv.desktop.in "packaging/${ORV_APP_ID}.desktop" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/packaging/${ORV_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# The prefix is known only as it installs: `cmake --install --prefix`, or the package's.
+set(entry "${PROJECT_BINARY_DIR}/packaging/installed/${ORV_APP_ID}.desktop")
+install(CODE "
+    file(READ \"${PROJECT_BINARY_DIR}/packaging/${ORV_APP_ID}.desktop\" entry)
+    string(REPLACE \"\\nExec=orv\\n\" \"\\nExec=\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/orv\\n\" entry \"\${entry}\")
+    file(WRITE \"${entry}\" \"\${entry}\")")
+install(FILES "${entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES resources/artwork/logo.svg
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${ORV_APP_ID}.svg")
 

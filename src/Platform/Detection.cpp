@@ -71,7 +71,7 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
                         const std::shared_ptr<SessionBus>& bus)
 {
     const bool hasVirtualKeyboard = wayland::offersVirtualKeyboard(*compositor);
-    auto windows = std::make_unique<XwaylandWindowSystem>();
+    auto windows = std::make_unique<XwaylandWindowSystem>(wayland::Compositor::connect());
 
     desktop.clipboard = std::make_unique<X11Clipboard>();
     if (DataControlClipboard::isOfferedBy(*compositor))

@@ -28,4 +28,10 @@ public:
     virtual Task<Result<>> press(Command command) = 0;
 };
 
+/// What `Keyboard::type` fails with when the focus moves to another window while it types.
+[[nodiscard]] inline Error focusMoved()
+{
+    return Error{"The focus moved to another window."};
+}
+
 } // namespace orv

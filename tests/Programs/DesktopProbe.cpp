@@ -47,6 +47,13 @@ Task<Outcome> typeAndStay()
     co_return co_await stay();
 }
 
+/// The focused window's class, or "unknown".
+Task<Outcome> focusedWindow()
+{
+    const FocusedWindow window = desktop.windows->focusedWindow();
+    co_return window.isKnown() ? Outcome(window.windowClass.toUtf8()) : Error{"unknown"};
+}
+
 Task<Outcome> readClipboard()
 {
     const Result<std::optional<QByteArray>> bytes = co_await desktop.clipboard->read(arguments.value(0));
@@ -115,6 +122,7 @@ Task<Outcome> storeSecret()
 const QMap<QString, Task<Outcome> (*)()> actions{
     {"type", type},
     {"type-and-stay", typeAndStay},
+    {"focused-window", focusedWindow},
     {"read-clipboard", readClipboard},
     {"read-selection", readSelection},
     {"offer-clipboard", offerClipboard},

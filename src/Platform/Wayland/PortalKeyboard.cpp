@@ -6,8 +6,11 @@
 namespace orv {
 namespace {
 
-/// Each key is two calls through the portal, during which a move of the focus cannot be seen.
+/// Each key is two calls through the portal, and a desktop that does not tell where the focus is cannot show that it
+/// has moved meanwhile.
 constexpr size_t longestTypedText = 500;
+/// Where the desktop tells, the focus is checked between as many keys as X11's typing presses between its checks.
+constexpr size_t strokesBetweenFocusChecks = 16;
 
 /// How long an application has to copy its selection: as long as the readers of a selection wait for it.
 constexpr auto copyLimit = 500ms;
@@ -78,7 +81,7 @@ Task<Result<>> PortalKeyboard::deliver(QString text, Keys keys)
     if (keys == Keys::WherePossible)
         layoutKeys = co_await inBackground(lookUp);
     if (layoutKeys && !mayHoldModifiers && strokes->size() <= longestTypedText)
-        co_return co_await m_remote->press(kernelCodesOf(*layoutKeys));
+        co_return co_await pressWhileFocused(kernelCodesOf(*layoutKeys));
 
     // Made before the co_await and owning nothing: made in place in it, and holding the portal, the presser let go of
     // the portal once too often at each paste (built by GCC 12), so that the second paste freed it while this keyboard
@@ -90,6 +93,22 @@ Task<Result<>> PortalKeyboard::deliver(QString text, Keys keys)
     };
     const Paste paste{.text = text, .replacesSelection = replacesSelection};
     co_return co_await pasteText(m_clipboard, paste, presser);
+}
+
+Task<Result<>> PortalKeyboard::pressWhileFocused(std::vector<KeyCodeStroke> strokes)
+{
+    const FocusedWindow target = m_windows.focusedWindow();
+    for (size_t start = 0; start < strokes.size(); start += strokesBetweenFocusChecks) {
+        // Unknown before and after where the desktop does not tell.
+        if (start > 0 && m_windows.focusedWindow() != target)
+            co_return focusMoved();
+        const auto batch =
+            std::span(strokes).subspan(start, std::min(strokesBetweenFocusChecks, strokes.size() - start));
+        const Result<> pressed = co_await m_remote->press(std::vector(batch.begin(), batch.end()));
+        if (!pressed)
+            co_return pressed;
+    }
+    co_return Done{};
 }
 
 Task<Result<>> PortalKeyboard::press(Command command)

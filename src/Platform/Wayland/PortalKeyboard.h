@@ -24,6 +24,8 @@ private:
 
     Task<Result<>> deliver(QString text, Keys keys);
     Task<Result<>> prepare();
+    /// Stops, and fails, when the focus moves to another window in between.
+    Task<Result<>> pressWhileFocused(std::vector<KeyCodeStroke> strokes);
 
     std::shared_ptr<RemoteDesktop> m_remote;
     KeyboardLayouts m_layouts;

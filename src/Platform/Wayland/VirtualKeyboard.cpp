@@ -1,6 +1,7 @@
 #include "Platform/Wayland/VirtualKeyboard.h"
 
 #include "Platform/FileDescriptor.h"
+#include "Platform/Wayland/Toplevels.h"
 #include "Platform/X11/CatchUp.h"
 #include "WaylandProtocols.h"
 
@@ -81,15 +82,16 @@ public:
         , m_seat(compositor.bind<wl_seat>(wl_seat_interface, 1))
         , m_manager(compositor.bind<zwp_virtual_keyboard_manager_v1>(zwp_virtual_keyboard_manager_v1_interface, 1))
         , m_keyboard(zwp_virtual_keyboard_manager_v1_create_keyboard(m_manager.get(), m_seat.get()))
+        , m_toplevels(Toplevels::watch(compositor))
     {
     }
 
     Result<> run(Strokes strokes, const std::stop_token& stop)
     {
-        const xcb_window_t target = focusedX11Window();
+        const Focus target = focus();
         for (size_t index = 0; index < strokes.size(); ++index) {
             if (!m_layout.contains(strokes[index].symbol)
-                && !(letKeysArrive(target) && load(layoutFor(strokes.subspan(index)))))
+                && !(letKeysArrive(target.x11) && load(layoutFor(strokes.subspan(index)))))
                 return refused;
             press(strokes[index]);
             if ((index + 1) % strokesPerBurst != 0)
@@ -98,17 +100,31 @@ public:
                 return refused;
             if (stop.stop_requested())
                 return Error::cancellation();
-            if (focusedX11Window() != target)
-                return Error{"The focus moved to another window."};
+            if (focus() != target)
+                return focusMoved();
             std::this_thread::sleep_for(pauseAfterBurst);
         }
-        return letKeysArrive(target) ? Result<>(Done{}) : refused;
+        return letKeysArrive(target.x11) ? Result<>(Done{}) : refused;
     }
 
 private:
-    xcb_window_t focusedX11Window()
+    /// The window that has the keyboard: one on Xwayland, or else a native one where the compositor tells which.
+    struct Focus {
+        xcb_window_t x11 = XCB_NONE;
+        quint64 native = 0;
+
+        bool operator==(const Focus&) const = default;
+    };
+
+    /// As of the last round trip, which has dispatched the compositor's news.
+    Focus focus()
     {
-        return m_xwayland.inputFocus() > XCB_INPUT_FOCUS_POINTER_ROOT ? m_xwayland.focusedClient() : XCB_NONE;
+        if (m_xwayland.inputFocus() > XCB_INPUT_FOCUS_POINTER_ROOT) {
+            if (const xcb_window_t client = m_xwayland.focusedClient(); client != XCB_NONE)
+                return {.x11 = client};
+        }
+        const std::optional<Toplevel> active = m_toplevels ? m_toplevels->active() : std::nullopt;
+        return {.native = active ? active->id : 0};
     }
 
     /// Native applications get keymaps and keys in order. Those on Xwayland look a key up in the newest keymap.
@@ -150,6 +166,7 @@ private:
     Proxy<wl_seat> m_seat;
     Proxy<zwp_virtual_keyboard_manager_v1> m_manager;
     Proxy<zwp_virtual_keyboard_v1> m_keyboard;
+    std::unique_ptr<Toplevels> m_toplevels;
     x11::Connection m_xwayland;
     Layout m_layout;
 };

@@ -106,6 +106,32 @@ class SwayServices : public testing::Test {
 protected:
     std::unique_ptr<WaylandSession> session = WaylandSession::startSway();
     VirtualDesktop& desktop = session->desktop();
+    OrvApp app{desktop};
+
+    /// Opens a floating native terminal with the application id "other", so that the one of `openTerminal` still has
+    /// the whole width, and gives the file in which it records what it is sent.
+    QString openOtherTerminal()
+    {
+        const QString record = desktop.sandbox().path("other");
+        desktop.run({"swaymsg", "for_window [app_id=other] floating enable"});
+        desktop.start({"foot", "--app-id", "other", "sh", "-c", "stty -icanon -echo; exec cat >\"$0\"", record});
+        waitUntil("the other terminal is shown", [&] {
+            return desktop.run({"swaymsg", "-t", "get_tree"}).contains(R"("app_id": "other")");
+        });
+        return record;
+    }
+
+    void focusOtherTerminal() { desktop.run({"swaymsg", "[app_id=other] focus"}); }
+
+    /// Binds Ctrl+Alt and the key to the tool, and presses them until Orv has reacted.
+    void bindAndPress(const QString& key, const QString& id, const std::function<bool()>& hasReacted)
+    {
+        session->bindHotKey(key, id);
+        waitUntil("the hot key works", [&] {
+            session->press("ctrl+alt+" + key);
+            return eventually(hasReacted, 8s);
+        });
+    }
 };
 
 TEST_F(SwayServices, TypesLongMixedTextIntoNativeAndX11Windows)
@@ -118,6 +144,64 @@ TEST_F(SwayServices, TypesLongMixedTextIntoNativeAndX11Windows)
     Terminal xterm(desktop);
     desktop.run(probe({"type"}), text.toUtf8());
     EXPECT_TRUE(xterm.receives(text));
+}
+
+TEST_F(SwayServices, TellsWhichNativeApplicationHasTheFocus)
+{
+    session->openTerminal();
+    EXPECT_EQ(desktop.run(probe({"focused-window"})), "foot");
+    session->openEditor("text\n");
+    EXPECT_EQ(desktop.run(probe({"focused-window"})), "mousepad");
+    const Terminal xterm(desktop);
+    EXPECT_EQ(desktop.run(probe({"focused-window"})), "XTerm");
+}
+
+TEST_F(SwayServices, TypingStopsWhenTheFocusMovesToAnotherNativeWindow)
+{
+    const QString otherRecord = openOtherTerminal();
+    session->openTerminal();
+    // Without the characters beyond U+FFFF, for which the whole text would be pasted.
+    QString text = mixedText(100'000);
+    text.removeIf([](QChar unit) { return unit.isSurrogate(); });
+    Process& typist = desktop.start(probe({"type"}), text.toUtf8());
+    waitUntil("typing has begun", [&] { return !session->received().isEmpty(); });
+
+    focusOtherTerminal();
+
+    EXPECT_TRUE(prints(typist, "The focus moved to another window."));
+    // What one burst of keys holds, at most.
+    EXPECT_LE(QString::fromUtf8(contentsOf(otherRecord)).toUcs4().size(), 32);
+}
+
+TEST_F(SwayServices, ACommandThatTheFocusLeavesIsCopiedAndOrvSaysWhy)
+{
+    const QString otherRecord = openOtherTerminal();
+    session->openTerminal();
+    const QString command = "echo " + QString(20'000, 'a');
+    app.seed("FrequentCLIs/commands.json", commandsEndingWith(command));
+    app.start();
+    bindAndPress("Return", "frequent-clis", [&] { return desktop.window("Frequent CLIs").has_value(); });
+    desktop.waitForWindow("Frequent CLIs");
+    const QString earlyPresses = session->received();
+    session->press("g Return");
+    waitUntil("typing has begun", [&] { return session->received().startsWith(earlyPresses + "echo a"); });
+
+    focusOtherTerminal();
+
+    EXPECT_TRUE(app.sees("Couldn't type the command — copied it instead"));
+    EXPECT_TRUE(app.sees("The focus moved to another window."));
+    EXPECT_TRUE(session->clipboardHolds(command.toUtf8(), "text/plain;charset=utf-8"));
+    EXPECT_LE(contentsOf(otherRecord).size(), 32);
+    EXPECT_LT(session->received().size(), earlyPresses.size() + command.size());
+}
+
+/// The copy key would reach the program that runs in the terminal, and the primary selection may be anybody's.
+TEST_F(SwayServices, ARewriteInANativeTerminalPressesNoKeyThere)
+{
+    session->openTerminal();
+    app.start();
+    bindAndPress("backslash", "ai-text-transform", [&] { return app.sees("Select some text first"); });
+    EXPECT_EQ(session->received(), "");
 }
 
 TEST_F(SwayServices, TypesExactlyWhateverTheUsersLayoutAndCapsLock)

@@ -232,13 +232,20 @@ TEST_P(WaylandFlows, ASelectionIsReplaced)
     EXPECT_EQ(server.awaitRequest("/v1/text").body, R"({"action":"improve","text":"teh cafe"})");
     EXPECT_TRUE(session->clipboardHolds("kept", text));
 
-    // The editor cannot be told from a terminal, which would run the lines.
+    // Lines are pasted only where the desktop tells that the editor, and not a terminal, which would run them, has the
+    // focus.
     session->press("Down Home shift+End");
     session->press("ctrl+alt+backslash");
     waitForPanel(picker);
     session->press("Return");
-    EXPECT_TRUE(session->clipboardHolds("two\nlines", text));
-    EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
+    if (session->tellsTheFocus()) {
+        session->waitForPaste();
+        EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\ntwo\nlines\n"));
+        EXPECT_TRUE(session->clipboardHolds("kept", text));
+    } else {
+        EXPECT_TRUE(session->clipboardHolds("two\nlines", text));
+        EXPECT_TRUE(session->editorHolds("Ünï 🎉 line\nafter\n"));
+    }
 }
 
 TEST_P(WaylandFlows, ChromiumGetsASavedCommandAndARewriteExactly)

@@ -77,6 +77,9 @@ public:
                   [&] { return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8()); });
     }
 
+    /// To any program while its permission checks are off; otherwise only to those that its own list trusts.
+    bool tellsTheFocus() const override { return true; }
+
     void pointAt(const QPoint& at) override
     {
         wl_proxy_marshal(m_input.get(), PointerMotionAbsolute, wl_fixed_from_int(at.x()), wl_fixed_from_int(at.y()));

@@ -90,6 +90,8 @@ public:
         desktop().run({"swaymsg", "bindsym --no-repeat Ctrl+Alt+" + key + " exec " + pressCommand(id)});
     }
 
+    bool tellsTheFocus() const override { return true; }
+
     void pointAt(const QPoint& at) override
     {
         zwlr_virtual_pointer_v1_motion_absolute(pointer(), 0, at.x(), at.y(), screenSize.width(), screenSize.height());

@@ -62,6 +62,8 @@ public:
     /// Whether the desktop's portal can remember the user's consent for the keyboard, for which Orv then asks at
     /// start.
     [[nodiscard]] bool remembersKeyboardConsent();
+    /// Whether the compositor tells other programs which window has the focus.
+    [[nodiscard]] virtual bool tellsTheFocus() const { return false; }
     /// Whether `allowKeyboard` has anything to wait for.
     [[nodiscard]] virtual bool asksForKeyboard() const { return false; }
     /// Agrees if the desktop's dialog is up, and says whether it was.
