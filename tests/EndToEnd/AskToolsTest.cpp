@@ -90,9 +90,17 @@ TEST_F(AskTools, ImagesAreSnippedPastedAndChosenAndSurviveAFailure)
     desktop.waitForWindow("Ask AI");
     EXPECT_TRUE(app.sees(Named("Press ↩ to ask about your image").exactly()));
 
-    desktop.setClipboard(encoded(plainImage({20, 20})), "image/png");
+    // A 1-bit colour map, which was drawn in black and white stripes.
+    const QColor orange(255, 128, 0);
+    QImage oneBit(100, 80, QImage::Format_Mono);
+    oneBit.setColorTable({orange.rgb(), qRgb(0, 0, 0)});
+    oneBit.fill(0);
+    desktop.setClipboard(encoded(oneBit), "image/png");
     desktop.press("ctrl+v");
     EXPECT_TRUE(app.sees("Press ↩ to ask about your images"));
+    const QRect badge = app.find(Named("Remove").nth(1)).area;
+    for (const QPoint inside : {badge.bottomLeft() + QPoint(-8, 4), badge.bottomLeft() + QPoint(-20, 12)})
+        EXPECT_EQ(desktop.pixel(inside), orange) << inside.x() << "," << inside.y();
 
     app.click(Named("Image").role("push button"));
     desktop.waitForWindow("Choose image(s) to attach to your question");
@@ -110,7 +118,7 @@ TEST_F(AskTools, ImagesAreSnippedPastedAndChosenAndSurviveAFailure)
     ASSERT_EQ(parts.size(), 4);
     EXPECT_EQ(parts[0].data, "What are these? Retry");
     EXPECT_EQ((QList{sizeOf(parts[1]), sizeOf(parts[2]), sizeOf(parts[3])}),
-              (QList<QSize>{{50, 50}, {20, 20}, {30, 30}}));
+              (QList<QSize>{{50, 50}, {100, 80}, {30, 30}}));
 }
 
 TEST_F(AskTools, ImageAskSendsTheSameCaptureWithEachQuestion)
