@@ -145,6 +145,7 @@ void AppDelegate::showTrayIcon()
     QApplication::setWindowIcon(artworkIcon("logo", {32, 128}));
     Tray& tray = *Desktop::shared().tray;
     connect(&tray, &Tray::clicked, this, [this](const QRect& anchor) { m_menu.toggle(anchor); });
+    connect(&tray, &Tray::openChosen, this, [this](const QRect& anchor) { m_menu.show(anchor); });
     tray.show(artworkIcon("menu-bar-icon", {16, 22, 24, 32, 48, 64}), "Orv");
 }
 

@@ -14,6 +14,8 @@ public:
 Q_SIGNALS:
     /// `anchor` is the icon's place on the screen, or the pointer's where the tray does not tell.
     void clicked(const QRect& anchor);
+    /// The row of the icon's own menu that opens Orv: unlike a click, it never closes what is open.
+    void openChosen(const QRect& anchor);
 
 protected:
     /// Trays speak of device pixels.
