@@ -25,6 +25,9 @@ TEST_F(Shell, StartingItAgainOpensTheMenuWhoseSearchLeadsBackToTheUsersWindow)
 {
     Terminal terminal(desktop);
     app.start();
+    // There is no tray, and whoever started it from a terminal is told how to reach it.
+    const QString hint = "No tray shows Orv's icon: start orv again to open its menu window.";
+    EXPECT_TRUE(app.logs(hint));
 
     EXPECT_EQ(app.runAgain()->wait(), 0);
     desktop.waitForWindow("Orv Menu");
@@ -38,6 +41,7 @@ TEST_F(Shell, StartingItAgainOpensTheMenuWhoseSearchLeadsBackToTheUsersWindow)
     desktop.waitForWindow("Orv Menu");
     app.click("Quit");
     app.waitForExit();
+    EXPECT_EQ(app.log().count(hint), 1);
 }
 
 TEST_F(Shell, MovesAnOlderDataFolderBeforeAnythingIsReadOrMade)

@@ -102,6 +102,7 @@ void DesktopTray::useFallback(bool isNeeded)
         return;
     m_fallback = m_makeFallback();
     connect(m_fallback.get(), &Tray::clicked, this, &Tray::clicked, Qt::QueuedConnection);
+    connect(m_fallback.get(), &Tray::missing, this, &DesktopTray::noteMissing);
     m_fallback->show(m_icon, m_toolTip);
 }
 

@@ -87,6 +87,7 @@ TEST_F(Session, TheIconMovesToAStatusNotifierTrayAndBack)
     desktop.startTray();
     app.start();
     waitUntil("the icon is docked", [this] { return trayIcon().has_value(); });
+    EXPECT_FALSE(app.log().contains("No tray"));
 
     StatusNotifierWatcher watcher;
     desktop.sessionBus().registerVirtualObject("/StatusNotifierWatcher", &watcher);
