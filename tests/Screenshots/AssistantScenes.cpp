@@ -138,6 +138,23 @@ TEST_F(AssistantScene, AskAIWithAllItsImages)
     capture("ask-ai-six-images");
 }
 
+TEST_F(AssistantScene, AskAIsFileDialogWithoutAPortal)
+{
+    const QString folder = desktop.home("Screenshots of a long week");
+    for (const int day : {1, 2, 3})
+        writeFile(QString("%1/Screenshot from 2026-12-%2 10-08-03.png").arg(folder).arg(day + 27), sunset());
+    app.start();
+    desktop.press("ctrl+alt+k");
+    desktop.waitForWindow("Ask AI");
+    const QString title = "Choose image(s) to attach to your question";
+    app.click(Named("Image").role("push button"));
+    desktop.waitForWindow(title);
+    desktop.type(QFileInfo(folder).fileName());
+    desktop.press("Return");
+    app.find(Named("Screenshot from 2026-12-28 10-08-03.png").in(title));
+    capture("ask-ai-file-dialog", title);
+}
+
 TEST_F(AssistantScene, ImageToPromptAtLength)
 {
     server.answer(
