@@ -51,7 +51,7 @@ TEST_F(Settings, TheLaunchersShortcutCanBeRecordedForATool)
     const QJsonObject hotkeys = app.stored("settings.json")["hotkeys"].toObject();
     EXPECT_EQ(hotkeys["frequent-clis"].toObject()["keyCode"].toInt(), 49);
     // It is kept, but the launcher keeps its shortcut, and the page says so rather than blame another program.
-    EXPECT_TRUE(app.sees("Orv keeps Ctrl+Alt+Space for its Tool Launcher, which it opens instead of Frequent CLIs"));
+    EXPECT_TRUE(app.sees("Opens Orv's Tool Launcher, not Frequent CLIs"));
     EXPECT_TRUE(app.doesNotSee("Already used by another application"));
     desktop.press("ctrl+alt+space");
     desktop.waitForWindow("Tool Launcher");

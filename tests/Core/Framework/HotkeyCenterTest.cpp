@@ -100,8 +100,7 @@ TEST_F(HotkeyCenterTest, KeepsAnApplicationShortcutRecordedForAToolAndSaysThatIt
     // Stored before the launcher's shortcut was claimed: the launcher still gets it, the tool never.
     EXPECT_EQ(shortcuts.bound.keys(), (QStringList{"b", "launcher", "settings"}));
     FakeWorkspace workspace;
-    EXPECT_EQ(HotkeyRecorder("a", center, registry, workspace).message(),
-              "Orv keeps Ctrl+Alt+Space for its Tool Launcher, which it opens instead of Alpha");
+    EXPECT_EQ(HotkeyRecorder("a", center, registry, workspace).message(), "Opens Orv's Tool Launcher, not Alpha");
 
     HotkeyRecorder recorder("b", center, registry, workspace);
     const auto press = [&](Qt::Key key, quint32 evdevCode) {
@@ -111,7 +110,7 @@ TEST_F(HotkeyCenterTest, KeepsAnApplicationShortcutRecordedForAToolAndSaysThatIt
     press(Qt::Key_Comma, 51);
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_EQ(center.binding("b"), Hotkey::controlAlt(","));
-    EXPECT_EQ(recorder.message(), "Orv keeps Ctrl+Alt+, for its Settings, which it opens instead of Bravo");
+    EXPECT_EQ(recorder.message(), "Opens Orv's Settings, not Bravo");
     EXPECT_FALSE(center.isRefused("b"));
     EXPECT_EQ(shortcuts.bound.keys(), (QStringList{"launcher", "settings"}));
     EXPECT_TRUE(workspace.sounds.isEmpty());
