@@ -1,6 +1,8 @@
 #include "Support/EndToEnd.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace orv {
 namespace {
@@ -14,7 +16,20 @@ TEST_F(Shell, AnswersWithoutADisplay)
     const auto version = app.runAgain({"--version"});
     EXPECT_EQ(version->wait(), 0);
     EXPECT_TRUE(version->output().startsWith("Orv "));
-    EXPECT_TRUE(app.runAgain({"--help"})->output().startsWith("Usage: orv"));
+    const QString help = app.runAgain({"--help"})->output();
+    EXPECT_TRUE(help.startsWith("Usage: orv"));
+    // The manual page lists the same options.
+    QFile page(PACKAGING_FOLDER "/orv.1.in");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    static const QRegularExpression option("^  --([a-z]+)", QRegularExpression::MultilineOption);
+    int options = 0;
+    for (const QRegularExpressionMatch& match : option.globalMatch(help)) {
+        ++options;
+        EXPECT_TRUE(manual.contains(QRegularExpression(R"(\n\.BI? \\-\\-)" + match.captured(1) + R"(\b)")))
+            << match.captured(1).toStdString();
+    }
+    EXPECT_EQ(options, 3);
 
     const auto start = app.runAgain();
     EXPECT_EQ(start->wait(), 1);
