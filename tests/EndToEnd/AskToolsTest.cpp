@@ -44,7 +44,7 @@ private:
     bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override
     {
         if (call.member() == "Get")
-            return bus.send(call.createReply(QVariant::fromValue(QDBusVariant(3U))));
+            return bus.send(call.createReply(QVariant::fromValue(QDBusVariant(4U))));
         if (call.member() != "OpenFile")
             return bus.send(call.createReply());
         requests.append(call);

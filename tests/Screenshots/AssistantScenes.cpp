@@ -155,6 +155,25 @@ TEST_F(AssistantScene, AskAIsFileDialogWithoutAPortal)
     capture("ask-ai-file-dialog", title);
 }
 
+TEST_F(AssistantScene, AskAIsFileDialogThroughThePortal)
+{
+    if (!QFile::exists("/usr/libexec/xdg-desktop-portal-gtk"))
+        GTEST_SKIP() << "xdg-desktop-portal-gtk is not installed.";
+    const QString portals = desktop.sandbox().path("portals/");
+    writeFile(portals + "gtk.portal", contentsOf("/usr/share/xdg-desktop-portal/portals/gtk.portal"));
+    desktop.environment.insert("XDG_DESKTOP_PORTAL_DIR", portals);
+    desktop.startService("org.freedesktop.impl.portal.PermissionStore", {"/usr/libexec/xdg-permission-store"});
+    desktop.startService("org.freedesktop.impl.portal.desktop.gtk", {"/usr/libexec/xdg-desktop-portal-gtk"});
+    desktop.startService("org.freedesktop.portal.Desktop", {"/usr/libexec/xdg-desktop-portal"});
+    writeFile(desktop.home("Screenshots/Screenshot from 2026-12-28 10-08-03.png"), sunset());
+    app.start();
+    desktop.press("ctrl+alt+k");
+    desktop.waitForWindow("Ask AI");
+    app.click(Named("Image").role("push button"));
+    desktop.waitForWindow("Choose image(s) to attach to your question");
+    captureScreen("ask-ai-file-dialog-portal");
+}
+
 TEST_F(AssistantScene, ImageToPromptAtLength)
 {
     server.answer(

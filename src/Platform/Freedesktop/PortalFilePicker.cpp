@@ -6,8 +6,10 @@
 namespace orv {
 namespace {
 
-/// The portal's own version in which folders, and a folder to start in, were added.
+/// The versions of the portal's interface that added choosing folders, and a folder to open in (Debian 12's is 3,
+/// whose dialog opens where the desktop's own choice is).
 constexpr int versionWithFolders = 3;
+constexpr int versionWithStartFolder = 4;
 
 /// A user may take all the time they like over a dialog.
 constexpr auto userPatience = std::chrono::hours(24);
@@ -46,7 +48,7 @@ Task<Result<QStringList>> PortalFilePicker::choose(Request request)
         options.insert("directory", Variant::of("true"));
     if (!request.acceptLabel.isEmpty())
         options.insert("accept_label", Variant::of("%s", request.acceptLabel));
-    if (!request.startFolder.isEmpty())
+    if (!request.startFolder.isEmpty() && *m_version >= versionWithStartFolder)
         options.insert("current_folder", g_variant_new_bytestring(QFile::encodeName(request.startFolder).constData()));
     if (!request.patterns.isEmpty())
         options.insert("filters", filtersOf(request));
