@@ -25,7 +25,7 @@ QImage thumbnailOf(const QImage& image)
 {
     constexpr int side = 132;
     // In the format that every painter draws as it is: a 1-bit image, say, scales dithered and brushes as a stipple.
-    const QImage drawable =
+    QImage drawable =
         image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (std::min(image.width(), image.height()) <= side)
         return drawable;
