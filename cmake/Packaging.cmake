@@ -28,9 +28,39 @@ endforeach()
 file(WRITE "${PROJECT_BINARY_DIR}/packaging/copyright" "${notices}")
 install(FILES "${PROJECT_BINARY_DIR}/packaging/copyright" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/orv")
 
+# The project, which names no mail address of its own: the .invalid domain is reserved for just that (RFC 2606), and
+# points at no person. A distributor gives their own.
+set(ORV_MAINTAINER "The Orv project <packages@orv.invalid>" CACHE STRING
+    "The package's maintainer, as \"Name <address>\"")
+if(NOT ORV_MAINTAINER MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")
+    message(FATAL_ERROR "ORV_MAINTAINER must read \"Name <address>\", not \"${ORV_MAINTAINER}\".")
+endif()
+
+# The changelog's newest entry must be of this version, so that it is raised with it.
+file(STRINGS packaging/changelog newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^orv \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog begins \"${newest}\": give it an entry for ${PROJECT_VERSION} first.")
+endif()
+
+# Debian wants both compressed, the same at every build.
+configure_file(packaging/changelog packaging/changelog @ONLY)
+configure_file(packaging/orv.1.in packaging/orv.1 @ONLY)
+set(compressed)
+foreach(name changelog orv.1)
+    add_custom_command(OUTPUT "packaging/${name}.gz"
+        COMMAND gzip -9nc "packaging/${name}" > "packaging/${name}.gz"
+        DEPENDS "${PROJECT_BINARY_DIR}/packaging/${name}" VERBATIM)
+    list(APPEND compressed "packaging/${name}.gz")
+endforeach()
+# Built with the executable, so that what installs the one finds the others.
+add_custom_target(orv-documents DEPENDS ${compressed})
+add_dependencies(orv orv-documents)
+install(FILES "${PROJECT_BINARY_DIR}/packaging/changelog.gz" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/orv")
+install(FILES "${PROJECT_BINARY_DIR}/packaging/orv.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orv)
-set(CPACK_PACKAGE_CONTACT "The Orv project" CACHE STRING "The package's maintainer, as \"Name <address>\"")
+set(CPACK_PACKAGE_CONTACT "${ORV_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION "A tray utility whose tools are each one global shortcut away.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -8,6 +8,7 @@
 #include "App/Settings/GeneralSettingsWindowController.h"
 #include "App/Settings/SettingsWindowController.h"
 #include "App/Updates/UpdaterService.h"
+#include "Base/Log.h"
 #include "Core/Framework/AppRequests.h"
 #include "Core/Framework/HotkeyCenter.h"
 #include "Core/Service/Analytics.h"
@@ -165,6 +166,9 @@ void AppDelegate::showTrayIcon()
     QApplication::setWindowIcon(artworkIcon("logo", {32, 128}));
     Tray& tray = *Desktop::shared().tray;
     connect(&tray, &Tray::clicked, this, [this](const QRect& anchor) { m_menu.toggle(anchor); });
+    connect(&tray, &Tray::openChosen, this, [this](const QRect& anchor) { m_menu.show(anchor); });
+    connect(&tray, &Tray::missing, this,
+            [] { logLine("No tray shows Orv's icon: start orv again to open its menu window."); });
     tray.show(artworkIcon("menu-bar-icon", {16, 22, 24, 32, 48, 64}), "Orv");
 }
 

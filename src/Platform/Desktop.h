@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Clipboard.h"
+#include "Platform/FilePicker.h"
 #include "Platform/GlobalShortcuts.h"
 #include "Platform/Keyboard.h"
 #include "Platform/Keyring.h"
@@ -27,6 +28,7 @@ struct Desktop {
     std::unique_ptr<NetworkMonitor> network;
     std::unique_ptr<Tray> tray;
     std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<FilePicker> files;
 
     /// The back ends that fit the running session. It needs the QApplication.
     static Desktop detect();

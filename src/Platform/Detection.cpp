@@ -8,6 +8,7 @@
 #include "Platform/Freedesktop/Fcitx5InputMethod.h"
 #include "Platform/Freedesktop/GioNetworkMonitor.h"
 #include "Platform/Freedesktop/IBusInputMethod.h"
+#include "Platform/Freedesktop/PortalFilePicker.h"
 #include "Platform/Freedesktop/SecretServiceKeyring.h"
 #include "Platform/InputMethodGuard.h"
 #include "Platform/OwnWindowGuard.h"
@@ -118,6 +119,7 @@ Desktop Desktop::detect()
         .network = std::make_unique<GioNetworkMonitor>(),
         .tray = std::make_unique<DesktopTray>(bus, [] { return std::make_unique<EmbeddedTrayIcon>(); }),
         .workspace = std::make_unique<DesktopWorkspace>(bus, configHome),
+        .files = std::make_unique<PortalFilePicker>(bus),
     };
 
     // An X11 session can inherit WAYLAND_DISPLAY from one that the same user has open elsewhere.

@@ -15,4 +15,10 @@ QRect Tray::inLogicalPixels(const QRect& place)
     return place;
 }
 
+void Tray::noteMissing()
+{
+    if (!std::exchange(m_wasMissing, true))
+        Q_EMIT missing();
+}
+
 } // namespace orv

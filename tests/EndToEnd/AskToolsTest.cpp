@@ -2,6 +2,10 @@
 #include "Support/Pictures.h"
 #include "Support/StandInService.h"
 
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVirtualObject>
+
 namespace orv {
 namespace {
 
@@ -18,6 +22,45 @@ QSize sizeOf(const ReceivedRequest::Part& part)
 {
     return QImage::fromData(part.data, "png").size();
 }
+
+/// The desktop portal with a file chooser alone, whose user always chooses `answer`, or cancels when it is empty.
+class StandInFileChooser : public QDBusVirtualObject {
+public:
+    explicit StandInFileChooser(VirtualDesktop& desktop)
+        : m_desktop(desktop)
+    {
+        desktop.sessionBus().registerVirtualObject(rootPath, this, QDBusConnection::SubPath);
+        desktop.sessionBus().registerService("org.freedesktop.portal.Desktop");
+    }
+    ~StandInFileChooser() override { m_desktop.sessionBus().unregisterObject(rootPath); }
+
+    QStringList answer;
+    QList<QDBusMessage> requests;
+
+private:
+    static constexpr auto rootPath = "/org/freedesktop/portal/desktop";
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override
+    {
+        if (call.member() == "Get")
+            return bus.send(call.createReply(QVariant::fromValue(QDBusVariant(4U))));
+        if (call.member() != "OpenFile")
+            return bus.send(call.createReply());
+        requests.append(call);
+        const QString token = qdbus_cast<QVariantMap>(call.arguments()[2])["handle_token"].toString();
+        const QString request = QString(rootPath) + "/request/" + call.service().mid(1).replace('.', '_') + '/' + token;
+        QStringList uris;
+        for (const QString& path : answer)
+            uris.append(QUrl::fromLocalFile(path).toString());
+        QDBusMessage response = QDBusMessage::createSignal(request, "org.freedesktop.portal.Request", "Response");
+        response << (answer.isEmpty() ? 1U : 0U) << QVariantMap{{"uris", uris}};
+        bus.send(call.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+        return bus.send(response);
+    }
+
+    VirtualDesktop& m_desktop;
+};
 
 struct AskTools : EndToEndTest {
     StandInService server;
@@ -90,9 +133,17 @@ TEST_F(AskTools, ImagesAreSnippedPastedAndChosenAndSurviveAFailure)
     desktop.waitForWindow("Ask AI");
     EXPECT_TRUE(app.sees(Named("Press ↩ to ask about your image").exactly()));
 
-    desktop.setClipboard(encoded(plainImage({20, 20})), "image/png");
+    // A 1-bit colour map, which was drawn in black and white stripes.
+    const QColor orange(255, 128, 0);
+    QImage oneBit(100, 80, QImage::Format_Mono);
+    oneBit.setColorTable({orange.rgb(), qRgb(0, 0, 0)});
+    oneBit.fill(0);
+    desktop.setClipboard(encoded(oneBit), "image/png");
     desktop.press("ctrl+v");
     EXPECT_TRUE(app.sees("Press ↩ to ask about your images"));
+    const QRect badge = app.find(Named("Remove").nth(1)).area;
+    for (const QPoint inside : {badge.bottomLeft() + QPoint(-8, 4), badge.bottomLeft() + QPoint(-20, 12)})
+        EXPECT_EQ(desktop.pixel(inside), orange) << inside.x() << "," << inside.y();
 
     app.click(Named("Image").role("push button"));
     desktop.waitForWindow("Choose image(s) to attach to your question");
@@ -110,7 +161,61 @@ TEST_F(AskTools, ImagesAreSnippedPastedAndChosenAndSurviveAFailure)
     ASSERT_EQ(parts.size(), 4);
     EXPECT_EQ(parts[0].data, "What are these? Retry");
     EXPECT_EQ((QList{sizeOf(parts[1]), sizeOf(parts[2]), sizeOf(parts[3])}),
-              (QList<QSize>{{50, 50}, {20, 20}, {30, 30}}));
+              (QList<QSize>{{50, 50}, {100, 80}, {30, 30}}));
+}
+
+TEST_F(AskTools, QtsFileDialogReopensWhereTheLastChoiceWasMade)
+{
+    writeFile(desktop.home("Shots/first.png"), encoded(plainImage({30, 30})));
+    writeFile(desktop.home("Shots/second.png"), encoded(plainImage({20, 20})));
+    const QString title = "Choose image(s) to attach to your question";
+    openAskAI();
+    app.click(Named("Image").role("push button"));
+    desktop.waitForWindow(title);
+    desktop.type("Shots/first.png");
+    desktop.press("Return");
+    EXPECT_TRUE(app.sees(Named("Remove")));
+
+    app.click(Named("Image").role("push button"));
+    desktop.waitForWindow(title);
+    EXPECT_TRUE(app.sees(Named("second.png").in(title)));
+    desktop.type("second.png");
+    desktop.press("Return");
+    EXPECT_TRUE(app.sees(Named("Remove").nth(1)));
+}
+
+TEST_F(AskTools, UseTheDesktopsFileChooserWhereOneRuns)
+{
+    server.answer(imageAnswers, answer("Three squares"));
+    StandInFileChooser portal(desktop);
+    const QString folder = desktop.home("Shots");
+    portal.answer = {folder + "/first.png", folder + "/second.png"};
+    writeFile(portal.answer[0], encoded(plainImage({30, 30})));
+    writeFile(portal.answer[1], encoded(plainImage({20, 20})));
+    const QString title = "Choose image(s) to attach to your question";
+
+    openAskAI();
+    app.click(Named("Image").role("push button"));
+    EXPECT_TRUE(app.sees(Named("Remove").nth(1)));
+    ASSERT_EQ(portal.requests.size(), 1);
+    const QDBusMessage first = portal.requests[0];
+    EXPECT_TRUE(first.arguments()[0].toString().startsWith("x11:"));
+    EXPECT_EQ(first.arguments()[1].toString(), title);
+    const auto options = qdbus_cast<QVariantMap>(first.arguments()[2]);
+    EXPECT_EQ(options["accept_label"].toString(), "Attach");
+    EXPECT_TRUE(options["multiple"].toBool());
+    EXPECT_EQ(options["current_folder"].toByteArray(), desktop.home().toUtf8() + '\0');
+
+    // A choice cancelled attaches nothing, and no other dialog opens in its place.
+    portal.answer.clear();
+    app.click(Named("Image").role("push button"));
+    EXPECT_TRUE(eventually([&] { return portal.requests.size() == 2; }));
+    const auto again = qdbus_cast<QVariantMap>(portal.requests[1].arguments()[2]);
+    EXPECT_EQ(again["current_folder"].toByteArray(), folder.toUtf8() + '\0');
+    ask("Shapes?");
+    EXPECT_TRUE(app.sees("Three squares"));
+    EXPECT_FALSE(desktop.window(title));
+    EXPECT_EQ(server.awaitRequest(imageAnswers).parts().size(), 3);
 }
 
 TEST_F(AskTools, ImageAskSendsTheSameCaptureWithEachQuestion)

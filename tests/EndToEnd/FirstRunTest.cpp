@@ -3,7 +3,7 @@
 namespace orv {
 namespace {
 
-const Named consent = Named("I agree to the Privacy Policy").role("check box");
+const Named consent = Named("my data being sent to Olvek's servers as described").role("check box");
 
 class FirstRun : public EndToEndTest {
 protected:
@@ -77,6 +77,10 @@ TEST_F(FirstRun, TheSetupAssistantStartsOverInOneWindow)
     app.click("Setup Assistant…");
     EXPECT_TRUE(app.sees("Kavo Coding Tools"));
     EXPECT_TRUE(app.doesNotSee("You're all set"));
+    desktop.press("Return");
+    // Without a web site there is no policy to read, and the page says that it is all there is.
+    EXPECT_TRUE(app.sees("This build names no web site with a longer policy"));
+    EXPECT_TRUE(app.doesNotSee("Privacy Policy"));
 
     desktop.closeWindow("Welcome");
     app.quit();

@@ -230,17 +230,27 @@ TEST_F(GenerateImage, PastesAnImageAsAPhotoAndALinkAsText)
     EXPECT_TRUE(server.requests("/pasted.png").isEmpty());
 }
 
-TEST_F(GenerateImage, AFullStripStillShowsItsCount)
+TEST_F(GenerateImage, AFullStripShowsEveryPhotoAndItsCountWhole)
 {
     app.start();
     studio.compose();
     desktop.setClipboard(encoded(plainImage({30, 20}), "tiff"), "image/tiff");
+    const auto isWhole = [](const SeenElement& seen) { return seen.viewport.contains(seen.area); };
+    // The remove button sits on its photo's top right corner, and juts out by 5.
+    const auto photoIsWhole = [](const SeenElement& remove) {
+        return remove.viewport.contains(QRect(remove.area.right() - 48, remove.area.top(), 49, remove.area.height()));
+    };
     for (int attached = 1; attached <= 10; ++attached) {
         desktop.press("ctrl+v");
-        ASSERT_TRUE(app.sees(QString("%1/10 · the model edits these").arg(attached)));
+        const QString count = QString("%1/10 · the model edits these").arg(attached);
+        ASSERT_TRUE(app.sees(count));
+        if (attached < 9)
+            continue;
+        // With nine the first photo was off the left edge, and scrolling to it cut the count.
+        EXPECT_TRUE(app.sees(count, isWhole));
+        for (int photo = 1; photo <= attached; ++photo)
+            EXPECT_TRUE(app.sees(Named(QString("Remove photo %1").arg(photo)).exactly(), photoIsWhole)) << photo;
     }
-    EXPECT_TRUE(app.sees("10/10 · the model edits these",
-                         [](const SeenElement& count) { return count.viewport.contains(count.area); }));
 }
 
 TEST_F(GenerateImage, StaysForADragFromAFileManagerAndTakesTheDrop)

@@ -50,6 +50,11 @@ TEST_F(Settings, TheLaunchersShortcutCanBeRecordedForATool)
     EXPECT_FALSE(desktop.window("Tool Launcher"));
     const QJsonObject hotkeys = app.stored("settings.json")["hotkeys"].toObject();
     EXPECT_EQ(hotkeys["frequent-clis"].toObject()["keyCode"].toInt(), 49);
+    // It is kept, but the launcher keeps its shortcut, and the page says so rather than blame another program.
+    EXPECT_TRUE(app.sees("Opens Orv's Tool Launcher, not Frequent CLIs"));
+    EXPECT_TRUE(app.doesNotSee("Already used by another application"));
+    desktop.press("ctrl+alt+space");
+    desktop.waitForWindow("Tool Launcher");
 }
 
 TEST_F(Settings, ClosingTheWindowWhileRecordingBringsTheShortcutsBack)
@@ -123,16 +128,23 @@ TEST_F(Settings, PreferencesAndTheLaunchersOrderAreSavedAsTheyChange)
         eventually([&] { return app.stored("settings.json")["pinnedTools"].toArray() == QJsonArray{"uplink"}; }));
 }
 
-TEST_F(Settings, HelpOpensOnlyTheAddressesThatAreSet)
+TEST_F(Settings, HelpAndAboutOfferOnlyTheAddressesThatAreSet)
 {
     desktop.installCommand("xdg-open", "echo \"$1\" >> \"$HOME/opened\"");
-    app.environment.insert("ORV_COMMUNITY_URL", "https://community.example/orv");
     app.start();
+    open("Tools");
+    app.click(Named("Version ").role("push button"));
+    EXPECT_TRUE(app.sees(Named("Close").in("Orv")));
+    EXPECT_TRUE(app.doesNotSee("Visit"));
+    EXPECT_TRUE(app.doesNotSee("Get Help"));
+    desktop.press("Escape");
+
+    app.environment.insert("ORV_COMMUNITY_URL", "https://community.example/orv");
+    app.restart();
     open("Tools");
     app.click("Get Help");
     desktop.waitForWindow("Get Help");
-
-    EXPECT_FALSE(app.find("Talk to Olvek").isEnabled);
+    EXPECT_TRUE(app.doesNotSee("Talk to Olvek"));
     desktop.press("Return");
     EXPECT_TRUE(eventually([&] { return contentsOf(desktop.home("opened")) == "https://community.example/orv\n"; }));
 }

@@ -1,6 +1,8 @@
 #include "Support/EndToEnd.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace orv {
 namespace {
@@ -14,7 +16,20 @@ TEST_F(Shell, AnswersWithoutADisplay)
     const auto version = app.runAgain({"--version"});
     EXPECT_EQ(version->wait(), 0);
     EXPECT_TRUE(version->output().startsWith("Orv "));
-    EXPECT_TRUE(app.runAgain({"--help"})->output().startsWith("Usage: orv"));
+    const QString help = app.runAgain({"--help"})->output();
+    EXPECT_TRUE(help.startsWith("Usage: orv"));
+    // The manual page lists the same options.
+    QFile page(PACKAGING_FOLDER "/orv.1.in");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    static const QRegularExpression option("^  --([a-z]+)", QRegularExpression::MultilineOption);
+    int options = 0;
+    for (const QRegularExpressionMatch& match : option.globalMatch(help)) {
+        ++options;
+        EXPECT_TRUE(manual.contains(QRegularExpression(R"(\n\.BI? \\-\\-)" + match.captured(1) + R"(\b)")))
+            << match.captured(1).toStdString();
+    }
+    EXPECT_EQ(options, 3);
 
     const auto start = app.runAgain();
     EXPECT_EQ(start->wait(), 1);
@@ -25,6 +40,9 @@ TEST_F(Shell, StartingItAgainOpensTheMenuWhoseSearchLeadsBackToTheUsersWindow)
 {
     Terminal terminal(desktop);
     app.start();
+    // There is no tray, and whoever started it from a terminal is told how to reach it.
+    const QString hint = "No tray shows Orv's icon: start orv again to open its menu window.";
+    EXPECT_TRUE(app.logs(hint));
 
     EXPECT_EQ(app.runAgain()->wait(), 0);
     desktop.waitForWindow("Orv Menu");
@@ -38,6 +56,7 @@ TEST_F(Shell, StartingItAgainOpensTheMenuWhoseSearchLeadsBackToTheUsersWindow)
     desktop.waitForWindow("Orv Menu");
     app.click("Quit");
     app.waitForExit();
+    EXPECT_EQ(app.log().count(hint), 1);
 }
 
 TEST_F(Shell, MovesAnOlderDataFolderBeforeAnythingIsReadOrMade)

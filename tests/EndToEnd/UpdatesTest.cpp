@@ -2,6 +2,8 @@
 #include "Support/EndToEnd.h"
 #include "Support/UpdateFeed.h"
 
+#include <unistd.h>
+
 namespace orv {
 namespace {
 
@@ -105,14 +107,45 @@ TEST_F(Updates, ThatCannotBeTrustedLeaveTheExecutableUntouched)
     EXPECT_EQ(QFileInfo(app.executable).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"orv"});
 }
 
-TEST_F(Updates, WithoutAFeedTheAboutDialogsCheckSaysSo)
+TEST_F(Updates, SettingsSayWhatThisBuildDoesWithNewVersions)
+{
+    switchAutomaticUpdatesOff();
+    app.start();
+    desktop.press("ctrl+alt+comma");
+    desktop.waitForWindow("Settings");
+    EXPECT_TRUE(app.sees(Named("Automatic updates").role("check box").exactly()));
+    EXPECT_TRUE(app.sees("New versions download and install quietly"));
+}
+
+TEST_F(Updates, OfACopyThatOrvMayNotReplaceAreOnlyToldOf)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "Root may replace any copy.";
+    switchAutomaticUpdatesOff();
+    const QString folder = QFileInfo(app.executable).path();
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    app.start();
+    desktop.press("ctrl+alt+comma");
+    EXPECT_TRUE(app.sees(Named("Automatic update checks").role("check box").exactly()));
+    EXPECT_TRUE(app.sees("tells you when there is one; this copy is updated the way it was installed"));
+    EXPECT_TRUE(app.doesNotSee("install quietly"));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+TEST_F(Updates, WithoutAFeedNothingPromisesOrOffersThem)
 {
     app.environment.clear();
     app.start();
+    desktop.press("ctrl+alt+comma");
+    desktop.waitForWindow("Settings");
+    EXPECT_TRUE(app.sees("This build has no update feed, so it never looks for new versions"));
+    EXPECT_TRUE(app.doesNotSee("Automatic updates"));
+    EXPECT_TRUE(app.doesNotSee("Check for Updates…"));
+
     desktop.press("ctrl+alt+t");
     app.click("Version " + BuildSettings::version());
-    app.click("Check for Updates…");
-    EXPECT_TRUE(app.sees("Updates aren't set up"));
+    EXPECT_TRUE(app.sees(Named("Close").in("Orv")));
+    EXPECT_TRUE(app.doesNotSee("Check for Updates…"));
 }
 
 } // namespace

@@ -138,6 +138,42 @@ TEST_F(AssistantScene, AskAIWithAllItsImages)
     capture("ask-ai-six-images");
 }
 
+TEST_F(AssistantScene, AskAIsFileDialogWithoutAPortal)
+{
+    const QString folder = desktop.home("Screenshots of a long week");
+    for (const int day : {1, 2, 3})
+        writeFile(QString("%1/Screenshot from 2026-12-%2 10-08-03.png").arg(folder).arg(day + 27), sunset());
+    app.start();
+    desktop.press("ctrl+alt+k");
+    desktop.waitForWindow("Ask AI");
+    const QString title = "Choose image(s) to attach to your question";
+    app.click(Named("Image").role("push button"));
+    desktop.waitForWindow(title);
+    desktop.type(QFileInfo(folder).fileName());
+    desktop.press("Return");
+    app.find(Named("Screenshot from 2026-12-28 10-08-03.png").in(title));
+    capture("ask-ai-file-dialog", title);
+}
+
+TEST_F(AssistantScene, AskAIsFileDialogThroughThePortal)
+{
+    if (!QFile::exists("/usr/libexec/xdg-desktop-portal-gtk"))
+        GTEST_SKIP() << "xdg-desktop-portal-gtk is not installed.";
+    const QString portals = desktop.sandbox().path("portals/");
+    writeFile(portals + "gtk.portal", contentsOf("/usr/share/xdg-desktop-portal/portals/gtk.portal"));
+    desktop.environment.insert("XDG_DESKTOP_PORTAL_DIR", portals);
+    desktop.startService("org.freedesktop.impl.portal.PermissionStore", {"/usr/libexec/xdg-permission-store"});
+    desktop.startService("org.freedesktop.impl.portal.desktop.gtk", {"/usr/libexec/xdg-desktop-portal-gtk"});
+    desktop.startService("org.freedesktop.portal.Desktop", {"/usr/libexec/xdg-desktop-portal"});
+    writeFile(desktop.home("Screenshots/Screenshot from 2026-12-28 10-08-03.png"), sunset());
+    app.start();
+    desktop.press("ctrl+alt+k");
+    desktop.waitForWindow("Ask AI");
+    app.click(Named("Image").role("push button"));
+    desktop.waitForWindow("Choose image(s) to attach to your question");
+    captureScreen("ask-ai-file-dialog-portal");
+}
+
 TEST_F(AssistantScene, ImageToPromptAtLength)
 {
     server.answer(

@@ -29,6 +29,17 @@ TEST_F(Scene, FirstRun)
     capture("first-run-toast");
 }
 
+TEST_F(Scene, FirstRunWithoutAWebSite)
+{
+    app.settings = {};
+    app.start();
+    desktop.waitForWindow("Welcome");
+    app.find("Kavo Coding Tools");
+    desktop.press("Return");
+    app.find("This build names no web site");
+    capture("first-run-privacy-without-a-site");
+}
+
 TEST_F(Scene, PermissionsGranted)
 {
     app.start();
@@ -69,6 +80,8 @@ TEST_F(Scene, Updates)
     app.start();
 
     desktop.press("ctrl+alt+comma");
+    app.find("New versions download and install quietly");
+    capture("settings-general-with-a-feed");
     app.click("Check for Updates…");
     desktop.waitForWindow("Software Update");
     desktop.closeWindow("Settings");

@@ -120,6 +120,8 @@ TEST_F(Scene, GenerateImageEditing)
     for (const char* count : {"6/10", "9/10", "10/10"}) {
         files.dropOn(app.locate("Edit a photo"));
         app.find(count);
+        if (QString(count) == "9/10")
+            capture("generate-image-photos-nine", ImageStudio::title);
     }
     capture("generate-image-photos-full", ImageStudio::title);
 

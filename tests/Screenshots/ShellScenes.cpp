@@ -36,8 +36,25 @@ TEST_F(Scene, Settings)
     desktop.press("a");
     app.find("Add a modifier");
     capture("settings-recording");
-    desktop.press("Escape");
+    desktop.press("ctrl+alt+space");
+    app.find("Opens Orv's Tool Launcher");
+    capture("settings-recorded-launchers-key");
 
+    // A build without addresses offers no help, and no web site or update check in About.
+    app.click("Version");
+    desktop.waitForWindow("Orv");
+    capture("about-without-addresses", "Orv");
+}
+
+TEST_F(Scene, HelpAndAbout)
+{
+    app.environment.insert("ORV_COMMUNITY_URL", "https://community.example/orv");
+    app.environment.insert("ORV_CONTACT_URL", "https://olvek.example/contact");
+    app.environment.insert("ORV_SITE_URL", "https://orv.example/");
+    app.environment.insert("ORV_MAKER_NAME", "Olvek");
+    app.start();
+    desktop.press("ctrl+alt+t");
+    desktop.waitForWindow("Settings");
     app.click("Get Help");
     desktop.waitForWindow("Get Help");
     capture("get-help", "Get Help");

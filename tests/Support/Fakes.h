@@ -167,6 +167,7 @@ struct FakeDesktop {
     NetworkMonitor& network = install<NetworkMonitor>(Desktop::shared().network);
     FakeTray& tray = install<FakeTray>(Desktop::shared().tray);
     FakeWorkspace& workspace = install<FakeWorkspace>(Desktop::shared().workspace);
+    NoFilePicker& files = install<NoFilePicker>(Desktop::shared().files);
 
     static FakeDesktop& shared()
     {

@@ -92,6 +92,37 @@ TEST_F(KitTest, AGrownViewKeepsItsTextSharp)
     window.reset();
 }
 
+TEST_F(KitTest, APictureShowsTheColoursOfEveryFormatAtItsOwnSizeAndScaled)
+{
+    // A brush of a 1-bit image is a stipple in the brush's colour: it came out in black and white stripes.
+    const QColor orange(255, 128, 0);
+    QImage oneBit(100, 80, QImage::Format_Mono);
+    oneBit.setColorTable({orange.rgb(), qRgb(0, 0, 0)});
+    oneBit.fill(0);
+    QImage palette(100, 80, QImage::Format_Indexed8);
+    palette.setColorTable({orange.rgb()});
+    palette.fill(0);
+
+    for (const QImage& image : {oneBit, palette, oneBit.convertToFormat(QImage::Format_Grayscale8)}) {
+        const QColor shade = image.pixelColor(0, 0);
+        for (const auto& [size, mode] :
+             {std::pair(QSize(100, 80), Picture::Mode::Fit), std::pair(QSize(50, 40), Picture::Mode::Fit),
+              std::pair(QSize(46, 32), Picture::Mode::Fill)}) {
+            const Picture picture = Picture(image, mode).size(size.width(), size.height());
+            show(Column{picture}.padding(10), size + QSize(20, 20));
+            const QImage shown = window->grab(picture.element()->geometry()).toImage();
+            ASSERT_EQ(shown.size(), size);
+            int wrong = 0;
+            for (int y = 4; y < shown.height() - 4; ++y) {
+                for (int x = 4; x < shown.width() - 4; ++x)
+                    wrong += shown.pixelColor(x, y) != shade;
+            }
+            EXPECT_EQ(wrong, 0) << image.format() << " at " << size.width() << "×" << size.height();
+        }
+    }
+    window.reset();
+}
+
 TEST_F(KitTest, WrappedTextPushesWhatFollowsDownAndHiddenViewsLeaveNoGap)
 {
     Published<QString> words("short");

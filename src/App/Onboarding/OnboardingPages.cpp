@@ -62,17 +62,29 @@ View subtitle(const QString& text)
     return Text(text).secondary().wrapping().centered().margin(24, 0);
 }
 
+std::optional<QUrl> privacyPolicyAddress()
+{
+    return BuildSettings::siteURL.address("privacy/");
+}
+
 View privacyPolicyLink()
 {
-    const std::optional<QUrl> address = BuildSettings::siteURL.address("privacy/");
+    const std::optional<QUrl> address = privacyPolicyAddress();
+    // A build without a web site has no policy to link to: this page is all there is.
+    if (!address)
+        return Text("This build names no web site with a longer policy: what is sent, and when, is all on this page.")
+            .style(TextStyle::Caption)
+            .secondary()
+            .wrapping()
+            .centered()
+            .margin(32, 0);
 
     const auto linkHover = std::make_shared<bool>(false);
     const Text label = Text("Read the full Privacy Policy →").underlined([linkHover] { return *linkHover; });
-    return PlainButton(label, [address] { Desktop::shared().workspace->open(address.value_or(QUrl())); })
+    return PlainButton(label, [address] { Desktop::shared().workspace->open(*address); })
         .style(TextStyle::Callout)
         .color(Theme::blue)
         .pointingCursor()
-        .enabled(address.has_value())
         .onHover([linkHover](bool now) { *linkHover = now; });
 }
 
@@ -134,8 +146,11 @@ View PrivacyStep(const Binding<bool>& privacyAccepted)
          "Your data is used only to return your result and is never sold or shared with third parties. Uploaded files "
          "expire automatically."},
     };
-    const View consent = Checkbox(
-        "I agree to the Privacy Policy and to my data being sent to Olvek's servers as described.", privacyAccepted);
+    const View consent = Checkbox(privacyPolicyAddress()
+                                      ? "I agree to the Privacy Policy and to my data being sent to Olvek's servers as "
+                                        "described."
+                                      : "I agree to my data being sent to Olvek's servers as described.",
+                                  privacyAccepted);
     return page({
         staggerReveal(0, Symbol("hand.raised.fill").fontSize(44).color(Theme::accent)),
         staggerReveal(1, Text("Privacy").style(TextStyle::Title).bold()),

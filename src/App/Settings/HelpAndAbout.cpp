@@ -21,11 +21,19 @@ Six tools, each a keystroke away:
 Press Ctrl+Alt+Space for the launcher.
 )";
 
-/// Disabled while the setting holds no address.
-Alert::Answer opening(const QString& title, const BuildSetting& setting)
+/// A button that opens the setting's address; none while the setting holds no address, as it would lead nowhere.
+QList<Alert::Answer> opening(const QString& title, const BuildSetting& setting)
 {
     const std::optional<QUrl> address = setting.address();
-    return {title, [address] { Desktop::shared().workspace->open(address.value_or(QUrl())); }, address.has_value()};
+    if (!address)
+        return {};
+    return {{title, [address] { Desktop::shared().workspace->open(*address); }}};
+}
+
+QList<Alert::Answer> helpAnswers()
+{
+    return opening("Access the Community", BuildSettings::communityURL)
+        + opening("Talk to Olvek", BuildSettings::contactURL);
 }
 
 void showHelp(QWidget* owner)
@@ -33,9 +41,7 @@ void showHelp(QWidget* owner)
     Alert{
         .title = "Get Help",
         .message = "Questions, ideas, or something broken? Pick a path.",
-        .answers = {opening("Access the Community", BuildSettings::communityURL),
-                    opening("Talk to Olvek", BuildSettings::contactURL),
-                    {"Cancel"}},
+        .answers = helpAnswers() + QList<Alert::Answer>{{"Cancel"}},
     }
         .show(owner);
 }
@@ -49,12 +55,15 @@ void showAbout(QWidget* owner)
     const QStringList lines{summary, "Version " + BuildSettings::version() + " (build " + BuildSettings::build() + ")",
                             byline.join(" · ")};
 
+    // A build without an update feed has nothing to check, and says so in Settings.
+    QList<Alert::Answer> answers = opening("Visit " + host, BuildSettings::siteURL);
+    if (UpdaterService::controller().isSetUp())
+        answers.append({"Check for Updates…", UpdaterService::checkForUpdates});
+    answers.append({"Close"});
     Alert{
         .title = "Orv",
         .message = lines.join('\n').trimmed(),
-        .answers = {opening("Visit " + (host.isEmpty() ? "the web site" : host), BuildSettings::siteURL),
-                    {"Check for Updates…", UpdaterService::checkForUpdates},
-                    {"Close"}},
+        .answers = answers,
         .width = 460,
     }
         .show(owner);
@@ -74,7 +83,9 @@ View GetHelpButton()
         .background(Theme::mixed(Theme::glass, Theme::white(), 0.14))
         .hoverBackground(Theme::mixed(Theme::glass, Theme::white(), 0.22))
         .border(Theme::white(0.35))
-        .pointingCursor();
+        .pointingCursor()
+        // With no address to offer, there is no help to get here.
+        .visible(!helpAnswers().isEmpty());
 }
 
 View VersionLabel()

@@ -42,15 +42,24 @@ View GeneralTab()
     Updater& updater = UpdaterService::controller();
     const Binding<bool> autoUpdate{[&] { return updater.checksAutomatically(); },
                                    [&](bool on) { updater.setChecksAutomatically(on); }};
-    const Section updates{
-        Toggle("Automatic updates", autoUpdate),
-        Note("New versions download and install quietly in the background — you'll just get a notification once "
-             "you're on the latest."),
-        Row{
-            Button("Check for Updates…", UpdaterService::checkForUpdates),
-            Button("Permissions…", [] { PermissionsWindowController::shared().show(); }),
-        },
-    };
+    const Button permissions("Permissions…", [] { PermissionsWindowController::shared().show(); });
+    // What this build does with new versions, which depends on its feed and on where it was installed.
+    const Section updates =
+        !updater.isSetUp()
+            ? Section{
+                  Note("This build has no update feed, so it never looks for new versions: it is updated the way it "
+                       "was installed."),
+                  Row{permissions},
+              }
+            : Section{
+                  Toggle(updater.installsItself() ? "Automatic updates" : "Automatic update checks", autoUpdate),
+                  Note(updater.installsItself()
+                           ? "New versions download and install quietly in the background — you'll just get a "
+                             "notification once you're on the latest."
+                           : "Orv looks for a new version once a day and tells you when there is one; this copy is "
+                             "updated the way it was installed."),
+                  Row{Button("Check for Updates…", UpdaterService::checkForUpdates), permissions},
+              };
     return narrow(Form{Section{Toggle("Launch at login", launchAtLogin())}, updates.header("Updates")});
 }
 

@@ -46,6 +46,10 @@ public:
     [[nodiscard]] QString newVersion() const { return m_release.version.toString(); }
     [[nodiscard]] const QString& failure() const { return m_failure; }
 
+    /// Whether the build names a feed and its key; without them nothing is ever looked for.
+    [[nodiscard]] bool isSetUp() const { return !m_setup.feed.isEmpty() && !m_setup.publicKey.isEmpty(); }
+    /// Whether what it finds it can install, or only announce.
+    [[nodiscard]] bool installsItself() const { return isSetUp() && m_setup.installation.isReplaceable(); }
     [[nodiscard]] bool checksAutomatically() const;
     void setChecksAutomatically(bool checks);
 
@@ -60,7 +64,6 @@ public:
     Task<> install();
 
 private:
-    [[nodiscard]] bool isSetUp() const { return !m_setup.feed.isEmpty() && !m_setup.publicKey.isEmpty(); }
     void schedule();
     Task<> checkOnSchedule();
     void fail(const Error& error);

@@ -38,6 +38,8 @@ void HotkeyCenter::bootstrap()
 void HotkeyCenter::registerAction(const Action& action)
 {
     m_actions.insert(action.id, action);
+    for (const QString& toolID : bindings().keys(action.hotkey))
+        updateRegistration(toolID);
     claim(action.id, action.description, action.hotkey);
 }
 
@@ -57,6 +59,13 @@ std::optional<QString> HotkeyCenter::conflictingToolID(const Hotkey& hotkey, con
     QStringList holders = bindings().keys(hotkey);
     holders.removeAll(excluding);
     return holders.isEmpty() ? std::nullopt : std::optional(holders.first());
+}
+
+const HotkeyCenter::Action* HotkeyCenter::actionHolding(const QString& toolID) const
+{
+    const std::optional<Hotkey> hotkey = binding(toolID);
+    const auto holder = std::ranges::find_if(m_actions, [&](const Action& action) { return action.hotkey == hotkey; });
+    return hotkey && holder != m_actions.cend() ? &*holder : nullptr;
 }
 
 void HotkeyCenter::setHotkey(const std::optional<Hotkey>& hotkey, const QString& toolID)
@@ -114,7 +123,7 @@ Result<> HotkeyCenter::handlePress(const QString& id)
 void HotkeyCenter::updateRegistration(const QString& toolID)
 {
     const std::optional<Hotkey> hotkey = binding(toolID);
-    if (hotkey && m_registry.isEnabled(toolID) && !m_isPaused) {
+    if (hotkey && m_registry.isEnabled(toolID) && !m_isPaused && !actionHolding(toolID)) {
         const Tool* tool = m_registry.tool(toolID);
         claim(toolID, tool ? tool->name() : toolID, *hotkey);
     } else if (m_claimed.remove(toolID)) {

@@ -34,6 +34,9 @@ public:
     /// Whether the desktop turned down the last attempt to register this shortcut.
     [[nodiscard]] bool isRefused(const QString& id) const { return m_refused.contains(id); }
     [[nodiscard]] std::optional<QString> conflictingToolID(const Hotkey& hotkey, const QString& excluding) const;
+    /// The application's own shortcut that has the tool's combination. It wins: the tool's binding is kept but never
+    /// claimed, since the press could not reach the tool.
+    [[nodiscard]] const Action* actionHolding(const QString& toolID) const;
 
     void setHotkey(const std::optional<Hotkey>& hotkey, const QString& toolID);
 

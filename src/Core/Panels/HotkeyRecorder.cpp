@@ -36,6 +36,13 @@ QString HotkeyRecorder::buttonTitle() const
 
 QString HotkeyRecorder::message() const
 {
+    if (m_isRecording && !m_complaint.isEmpty())
+        return m_complaint;
+    // Saved all the same, as the user chose it; but it must not look as if it worked.
+    if (const HotkeyCenter::Action* holder = m_center.actionHolding(m_toolID)) {
+        const Tool* tool = m_registry.tool(m_toolID);
+        return QString("Opens Orv's %1, not %2").arg(holder->description, tool ? tool->name() : m_toolID);
+    }
     return m_center.isRefused(m_toolID) ? "Already used by another application" : m_complaint;
 }
 

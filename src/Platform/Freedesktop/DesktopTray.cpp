@@ -45,7 +45,7 @@ Variant pixmapsOf(const QIcon& icon)
 DesktopTray::DesktopTray(std::shared_ptr<SessionBus> bus, FallbackFactory makeFallback)
     : m_bus(std::move(bus))
     , m_makeFallback(std::move(makeFallback))
-    , m_menu([this] { clickAt({}); })
+    , m_menu([this] { Q_EMIT openChosen(QRect(QCursor::pos(), QSize(1, 1))); })
 {
     m_patienceWithBus.setSingleShot(true);
     m_patienceWithBus.callOnTimeout(this, [this] { useFallback(true); });
@@ -102,6 +102,7 @@ void DesktopTray::useFallback(bool isNeeded)
         return;
     m_fallback = m_makeFallback();
     connect(m_fallback.get(), &Tray::clicked, this, &Tray::clicked, Qt::QueuedConnection);
+    connect(m_fallback.get(), &Tray::missing, this, &DesktopTray::noteMissing);
     m_fallback->show(m_icon, m_toolTip);
 }
 

@@ -23,13 +23,6 @@ Variant tupleOf(const QList<Variant>& arguments, const Portal::Options& options)
     return Variant::tuple(arguments + QList{Variant::array("{sv}", entries)});
 }
 
-Result<Variant> outcomeOf(const Variant& response)
-{
-    if (response.at(0).number() == 0.0)
-        return response.at(1);
-    return Error{"The desktop did not allow it."};
-}
-
 BusObject sessionAt(const QString& path)
 {
     return {service, path.toUtf8(), "org.freedesktop.portal.Session"};
@@ -64,6 +57,18 @@ Task<int> Portal::version()
 Task<Result<Variant>> Portal::request(QByteArray method, QList<Variant> arguments, Options options,
                                       std::chrono::milliseconds limit)
 {
+    const Result<Response> response =
+        co_await respond(std::move(method), std::move(arguments), std::move(options), limit);
+    if (!response)
+        co_return response.error();
+    if (response->code != 0)
+        co_return Error{"The desktop did not allow it."};
+    co_return response->results;
+}
+
+Task<Result<Portal::Response>> Portal::respond(QByteArray method, QList<Variant> arguments, Options options,
+                                               std::chrono::milliseconds limit)
+{
     if (!m_bus->isConnected())
         co_return Error{"There is no session bus."};
 
@@ -73,16 +78,18 @@ Task<Result<Variant>> Portal::request(QByteArray method, QList<Variant> argument
     const QByteArray sender = m_bus->uniqueName().mid(1).replace('.', '_');
     const BusObject request{service, rootPath + ("/request/" + sender) + '/' + token.toUtf8(),
                             "org.freedesktop.portal.Request"};
-    const Deferred<Result<Variant>> answer;
-    const SessionBus::Registration subscription = m_bus->subscribe(
-        request, "Response", [answer](const Variant& response) { answer.resolve(outcomeOf(response)); });
+    const Deferred<Result<Response>> answer;
+    const SessionBus::Registration subscription =
+        m_bus->subscribe(request, "Response", [answer](const Variant& response) {
+            answer.resolve(Response{static_cast<uint>(response.at(0).number().value_or(2)), response.at(1)});
+        });
 
     const Variant tuple = tupleOf(arguments, options);
     const Result<Variant> accepted = co_await m_bus->call(m_object, method, tuple, patience);
     if (!accepted)
-        co_return accepted;
+        co_return accepted.error();
     const Error silence{"The desktop did not answer."};
-    const Result<Variant> outcome = co_await resultWithin(answer, limit, silence);
+    const Result<Response> outcome = co_await resultWithin(answer, limit, silence);
     if (!outcome && outcome.error() == silence)
         m_bus->call(request, "Close");
     co_return outcome;

@@ -34,10 +34,19 @@ public:
     /// 0 when the desktop lacks the interface. It starts the portal if need be.
     Task<int> version();
 
+    /// What the desktop answered to a request.
+    struct Response {
+        uint code = 0; ///< 0 when it was done, 1 when the user cancelled it, 2 when it ended otherwise.
+        Variant results;
+    };
+
     /// Calls a method that answers later, perhaps after asking the user, and gives the results. `options` becomes its
     /// last argument. A request that is not answered within `limit` is withdrawn.
     Task<Result<Variant>> request(QByteArray method, QList<Variant> arguments, Options options,
                                   std::chrono::milliseconds limit = patience);
+    /// The same, with the answer as it came, whatever it was.
+    Task<Result<Response>> respond(QByteArray method, QList<Variant> arguments, Options options,
+                                   std::chrono::milliseconds limit = patience);
     Task<Result<Variant>> call(QByteArray method, Variant arguments);
     [[nodiscard]] SessionBus::Registration subscribe(const char* signal, SessionBus::SignalHandler handler);
 

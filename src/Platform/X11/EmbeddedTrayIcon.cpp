@@ -46,8 +46,10 @@ void EmbeddedTrayIcon::dock()
 {
     undock();
     const xcb_window_t tray = m_connection.ownerOf(m_traySelection);
-    if (tray == XCB_NONE)
+    if (tray == XCB_NONE) {
+        noteMissing();
         return;
+    }
     createWindow(tray);
 
     constexpr std::array<quint32, 2> versionAndMapped{0, 1};

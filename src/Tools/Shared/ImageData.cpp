@@ -24,9 +24,12 @@ QImage decodedImage(const QByteArray& data)
 QImage thumbnailOf(const QImage& image)
 {
     constexpr int side = 132;
+    // In the format that every painter draws as it is: a 1-bit image, say, scales dithered and brushes as a stipple.
+    QImage drawable =
+        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (std::min(image.width(), image.height()) <= side)
-        return image;
-    return image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        return drawable;
+    return drawable.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
 }
 
 QByteArray readImageFile(const QString& path)

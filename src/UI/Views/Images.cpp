@@ -45,9 +45,14 @@ public:
         : m_aspect(mode == Picture::Mode::Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding)
     {
         follow(image, [this](const QImage& now) {
-            if (now.cacheKey() == m_image.cacheKey())
+            if (now.cacheKey() == m_key)
                 return;
-            m_image = now;
+            m_key = now.cacheKey();
+            // Painted through a brush, which takes a 1-bit image for a stipple in the brush's colour; and scaled, which
+            // keeps such an image in 1 bit, dithered.
+            m_image = now.depth() == 1 ? now.convertToFormat(now.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                                   : QImage::Format_RGB32)
+                                       : now;
             m_scaled = {};
             update();
         });
@@ -81,6 +86,7 @@ private:
     [[nodiscard]] QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
 
     Qt::AspectRatioMode m_aspect;
+    qint64 m_key = 0;
     QImage m_image;
     QImage m_scaled;
 };

@@ -1,5 +1,7 @@
 #include "Core/Framework/HotkeyCenter.h"
 
+#include "Core/Panels/HotkeyRecorder.h"
+
 #include "Support/Fakes.h"
 #include "Support/TestTool.h"
 #include "Support/Testing.h"
@@ -21,14 +23,15 @@ struct HotkeyCenterTest : testing::Test {
     ToolRegistry registry{store};
     FakeShortcuts shortcuts;
     HotkeyCenter center{store, registry, shortcuts};
-    TestTool a{{.id = "a", .defaultHotkey = Hotkey::controlAlt("A")}};
-    TestTool b{{.id = "b", .defaultHotkey = Hotkey::controlAlt("B")}};
+    TestTool a{{.id = "a", .name = "Alpha", .defaultHotkey = Hotkey::controlAlt("A")}};
+    TestTool b{{.id = "b", .name = "Bravo", .defaultHotkey = Hotkey::controlAlt("B")}};
 
     void start()
     {
         registry.bootstrap({&a, &b});
         center.bootstrap();
-        center.registerAction({.id = "launcher", .hotkey = Hotkey::controlAlt("Space"), .run = [] {}});
+        center.registerAction(
+            {.id = "launcher", .description = "Tool Launcher", .hotkey = Hotkey::controlAlt("Space"), .run = [] {}});
     }
 };
 
@@ -86,6 +89,35 @@ TEST_F(HotkeyCenterTest, KeepsARefusedShortcutAndTriesItAgain)
     center.resumeAll();
     EXPECT_FALSE(center.isRefused("a"));
     EXPECT_TRUE(shortcuts.bound.contains("a"));
+}
+
+TEST_F(HotkeyCenterTest, KeepsAnApplicationShortcutRecordedForAToolAndSaysThatItOpensTheApplicationsWindow)
+{
+    store.set(&AppSettings::hotkeys, {{"a", Hotkey::controlAlt("Space")}});
+    start();
+    center.registerAction(
+        {.id = "settings", .description = "Settings", .hotkey = Hotkey::controlAlt(","), .run = [] {}});
+    // Stored before the launcher's shortcut was claimed: the launcher still gets it, the tool never.
+    EXPECT_EQ(shortcuts.bound.keys(), (QStringList{"b", "launcher", "settings"}));
+    FakeWorkspace workspace;
+    EXPECT_EQ(HotkeyRecorder("a", center, registry, workspace).message(), "Opens Orv's Tool Launcher, not Alpha");
+
+    HotkeyRecorder recorder("b", center, registry, workspace);
+    const auto press = [&](Qt::Key key, quint32 evdevCode) {
+        recorder.startRecording();
+        recorder.record(QKeyEvent(QEvent::KeyPress, key, Qt::ControlModifier | Qt::AltModifier, evdevCode + 8, 0, 0));
+    };
+    press(Qt::Key_Comma, 51);
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_EQ(center.binding("b"), Hotkey::controlAlt(","));
+    EXPECT_EQ(recorder.message(), "Opens Orv's Settings, not Bravo");
+    EXPECT_FALSE(center.isRefused("b"));
+    EXPECT_EQ(shortcuts.bound.keys(), (QStringList{"launcher", "settings"}));
+    EXPECT_TRUE(workspace.sounds.isEmpty());
+
+    press(Qt::Key_B, 48);
+    EXPECT_EQ(recorder.message(), "");
+    EXPECT_EQ(shortcuts.bound.value("b"), Hotkey::controlAlt("B").chord());
 }
 
 } // namespace

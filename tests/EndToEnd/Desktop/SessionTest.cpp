@@ -87,6 +87,7 @@ TEST_F(Session, TheIconMovesToAStatusNotifierTrayAndBack)
     desktop.startTray();
     app.start();
     waitUntil("the icon is docked", [this] { return trayIcon().has_value(); });
+    EXPECT_FALSE(app.log().contains("No tray"));
 
     StatusNotifierWatcher watcher;
     desktop.sessionBus().registerVirtualObject("/StatusNotifierWatcher", &watcher);
@@ -105,15 +106,20 @@ TEST_F(Session, TheIconMovesToAStatusNotifierTrayAndBack)
     call("/StatusNotifierItem", "org.kde.StatusNotifierItem.Activate", {"300", "10"});
     EXPECT_LT(desktop.waitForWindow("Orv Menu").area.center().x(), 600);
 
-    // What the panels call before and when they show the menu; unknown rows come back as errors. The row's click
-    // does what a click on the icon does, and so closes the open window.
+    // What the panels call before and when they show the menu; unknown rows come back as errors. The row opens the
+    // window, or keeps it open: it closed an open one, as a click on the icon does.
     const QString menu = "/StatusNotifierMenu";
     EXPECT_TRUE(call(menu, "com.canonical.dbusmenu.GetProperty", {"1", "label"}).contains("Open Orv"));
     EXPECT_TRUE(call(menu, "com.canonical.dbusmenu.AboutToShowGroup", {"[0, 1, 7]"}).contains("[], [7]"));
     EXPECT_TRUE(call(menu, "com.canonical.dbusmenu.EventGroup",
                      {"[(1, 'clicked', <''>, uint32 0), (7, 'clicked', <''>, uint32 0)]"})
                     .contains("[7]"));
-    EXPECT_TRUE(eventually([this] { return !desktop.window("Orv Menu"); }));
+    desktop.type("Fre");
+    EXPECT_TRUE(app.seesValue("Search tools", "Fre"));
+    desktop.press("Escape");
+    desktop.waitForWindowToClose("Orv Menu");
+    call(menu, "com.canonical.dbusmenu.Event", {"1", "clicked", "<''>", "uint32 0"});
+    desktop.waitForWindow("Orv Menu");
 
     desktop.sessionBus().unregisterService("org.kde.StatusNotifierWatcher");
     EXPECT_TRUE(eventually([this] { return trayIcon().has_value(); }));

@@ -27,36 +27,38 @@ View ReferenceStrip(GenerateImagePanelController& panel)
             .arg(model.referenceImages().size())
             .arg(ReferenceImage::maxCount);
     };
-    const Row strip =
+    const Row photos =
         Row{
             ForEach::inRow([&model] { return model.referenceImages(); },
                            [&model](const ReferenceImage& photo, int index) { return tile(model, photo, index); })
                 .spacing(8 - overhang),
             Row{
-                Row{
-                    Button(Symbol("plus"), [&panel] { panel.sources().choose(); }).small().toolTip("Add another photo"),
-                    Button(Symbol("camera.viewfinder"), [&panel] { panel.sources().snip(); })
-                        .small()
-                        .toolTip("Snip the screen"),
-                }
-                    .visible([&model] { return model.referenceImages().size() < ReferenceImage::maxCount; }),
-                Text(count).style(TextStyle::Caption).tertiary(),
+                Button(Symbol("plus"), [&panel] { panel.sources().choose(); }).small().toolTip("Add another photo"),
+                Button(Symbol("camera.viewfinder"), [&panel] { panel.sources().snip(); })
+                    .small()
+                    .toolTip("Snip the screen"),
             }
-                .margin({0, overhang, 0, 0}),
+                .margin({0, overhang, 0, 0})
+                .visible([&model] { return model.referenceImages().size() < ReferenceImage::maxCount; }),
         }
-            .spacing(8 - overhang)
-            .padding({16, 0, 16, 10});
+            .spacing(8 - overhang);
 
-    // Ten photos and the count are wider than the card: a photo that arrives is brought into view, count and all.
-    const Scroll scroll = Scroll(strip, Qt::Horizontal).withoutIndicator();
+    // The count has a line of its own: beside them, ten photos and the count were wider than the card, whose first
+    // photos then lay out of sight. The row scrolls, with its bar in view, only where it is wider still.
+    const Scroll scroll = Scroll(Row{Spacer(), photos, Spacer()}.spacing(0).padding(16, 0), Qt::Horizontal);
     ScrollElement* element = scroll.element();
     const auto attached = [&model] { return model.referenceImages().size(); };
-    return scroll.onAppear([element] { element->scrollToEnd(); })
-        .onRefresh([element, attached, shown = attached()]() mutable {
+    return Column{
+        scroll.onRefresh([element, attached, shown = attached()]() mutable {
             const qsizetype now = attached();
             if (now > std::exchange(shown, now))
                 element->scrollToEnd(Motion::easeOut(150ms));
-        });
+        }),
+        Text(count).style(TextStyle::Caption).tertiary().centered(),
+    }
+        .spacing(4)
+        .centered()
+        .padding({0, 0, 0, 8});
 }
 
 } // namespace orv
