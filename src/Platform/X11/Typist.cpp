@@ -26,7 +26,6 @@ constexpr size_t strokesBetweenFocusChecks = 16;
 constexpr auto patienceBeforeTyping = 1500ms;
 /// How long it may take to read keys already sent before Orv gives up on it.
 constexpr auto patienceWithSentKeys = 5s;
-const Error focusMoved{"The focus moved to another window."};
 const Error doesNotRespond{"The focused application does not respond."};
 const Error didNotTakeKeys{"The focused application did not take the keys in time."};
 
@@ -68,7 +67,7 @@ public:
         if (m_target == XCB_NONE)
             return Error{"No window has the keyboard focus."};
         if (intended != XCB_NONE && intended != m_target)
-            return focusMoved;
+            return focusMoved();
         if (!isReading(m_connection, m_target, patienceBeforeTyping))
             return doesNotRespond;
 
@@ -203,7 +202,7 @@ private:
             if (m_stop.stop_requested())
                 return Error::cancellation();
             if (index % strokesBetweenFocusChecks == 0 && m_connection.focusedClient() != m_target)
-                return focusMoved;
+                return focusMoved();
             if (!press(keymap, batch[index]))
                 return Error{"The keyboard layout has no key to spare for a character."};
         }
