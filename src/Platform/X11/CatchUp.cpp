@@ -179,6 +179,12 @@ bool hasInputMethodServer(Connection& connection)
     return !inputMethodServers(connection).isEmpty();
 }
 
+std::optional<quint32> processBehind(Connection& connection, xcb_window_t window)
+{
+    const QList<quint32> processes = processesOf(connection, {window});
+    return processes.isEmpty() ? std::nullopt : std::optional(processes.first());
+}
+
 void waitForWindowManager(Connection& connection)
 {
     const xcb_atom_t request = connection.atom("_NET_REQUEST_FRAME_EXTENTS");

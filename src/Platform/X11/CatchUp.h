@@ -13,6 +13,9 @@ namespace orv::x11 {
 /// Whether an input method server offers itself over XIM, through which an application's keys may take a detour.
 [[nodiscard]] bool hasInputMethodServer(Connection& connection);
 
+/// The process on this machine that made the window, as far as that can be told.
+[[nodiscard]] std::optional<quint32> processBehind(Connection& connection, xcb_window_t window);
+
 void waitForWindowManager(Connection& connection);
 
 /// Waits while any of the processes behind the windows is busy, as far as that can be told.

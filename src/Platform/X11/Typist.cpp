@@ -2,6 +2,7 @@
 
 #include "Platform/X11/CatchUp.h"
 #include "Platform/X11/Keymap.h"
+#include "Platform/X11/XimClient.h"
 
 #include <QDeadlineTimer>
 
@@ -40,6 +41,13 @@ bool hasXTest(const Connection& connection)
     return extension && extension->present;
 }
 
+/// Whether the target's own libX11 may lose track of a key that comes back over XIM.
+bool targetMayLoseTrackOfKeys(Connection& connection, xcb_window_t window)
+{
+    const std::optional<quint32> process = processBehind(connection, window);
+    return !process || mayLoseTrackOfKeys(QString("/proc/%1").arg(*process));
+}
+
 /// One request to press keys.
 class Typist {
 public:
@@ -68,6 +76,7 @@ public:
         m_connection.sync();
 
         m_throughInputMethod = hasInputMethodServer(m_connection);
+        m_serverMayHoldKeys = m_throughInputMethod && targetMayLoseTrackOfKeys(m_connection, m_target);
         Keymap keymap(m_display);
         while (!strokes.empty()) {
             const Strokes batch = prepareBatch(keymap, strokes);
@@ -140,7 +149,7 @@ private:
         if ((keymap.hasBorrowedKeys() || m_throughInputMethod) && !waitForClient(m_connection, m_target))
             return Error{"The focused application does not respond."};
         // Even a lone Ctrl: fcitx5 learns from it which window has the focus, and Orv, which engine to switch.
-        if (m_throughInputMethod && !releaseKeysHeldOverXIM(keymap, pressed))
+        if (m_serverMayHoldKeys && !releaseKeysHeldOverXIM(keymap, pressed))
             return Error{"The focused application does not respond."};
         if (keymap.wasReplaced())
             return Error{"The keyboard was used while Orv was typing."};
@@ -155,7 +164,8 @@ private:
     /// after the lost one: the client took that key for the lost one, handled it at once, before those held, and set
     /// the server going. So once the keys are through or held, this presses Ctrl alone, which does nothing in an
     /// application, a second after them, and waits until whatever it set going is through too. Having lost a key,
-    /// the client stops matching them by serial number for good.
+    /// the client stops matching them by serial number for good. It costs a second after every stretch of keys, and
+    /// so is paid only where the target's libX11 matches keys by serial number.
     bool releaseKeysHeldOverXIM(const Keymap& keymap, std::chrono::steady_clock::time_point pressed)
     {
         const std::optional<Keymap::Key> control = keymap.find(XK_Control_L);
@@ -207,6 +217,7 @@ private:
     std::stop_token m_stop;
     xcb_window_t m_target = XCB_NONE;
     bool m_throughInputMethod = false;
+    bool m_serverMayHoldKeys = false; ///< An XIM server may hold keys for one that the target lost track of.
 };
 
 } // namespace
