@@ -155,7 +155,7 @@ bool hasCaughtUp(Connection& connection, xcb_window_t window)
 
 } // namespace
 
-bool waitForClient(Connection& connection, xcb_window_t window)
+bool waitForClient(Connection& connection, xcb_window_t window, std::chrono::milliseconds patience)
 {
     if (!hasCaughtUp(connection, window))
         return false;
@@ -170,7 +170,7 @@ bool waitForClient(Connection& connection, xcb_window_t window)
     processes += ibusProcesses();
     if (const std::optional<quint32> server = serverProcess(connection))
         processes.append(*server);
-    waitUntilAsleep(connection, processes, 5s, 100ms);
+    waitUntilAsleep(connection, processes, patience, 100ms);
     return hasCaughtUp(connection, window);
 }
 

@@ -7,8 +7,11 @@
 namespace orv::x11 {
 
 /// Waits until the window's application has dealt with the keys sent to it so far, and so has every input method
-/// server that it may have handed them to and got them back from. False when the application is frozen.
-[[nodiscard]] bool waitForClient(Connection& connection, xcb_window_t window);
+/// server that it may have handed them to and got them back from. False when the application is frozen. Through an
+/// input method it waits at most `patience` for them all to fall asleep, which takes longer the more keys are on their
+/// way.
+[[nodiscard]] bool waitForClient(Connection& connection, xcb_window_t window,
+                                 std::chrono::milliseconds patience = std::chrono::seconds(5));
 
 /// Whether an input method server offers itself over XIM, through which an application's keys may take a detour.
 [[nodiscard]] bool hasInputMethodServer(Connection& connection);

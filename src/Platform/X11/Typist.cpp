@@ -22,6 +22,15 @@ constexpr auto patienceWithHeldKeys = 1s;
 /// them; see `releaseKeysHeldOverXIM`.
 constexpr auto heldKeyTimeout = 1100ms;
 constexpr size_t strokesBetweenFocusChecks = 16;
+
+/// How long keys may take to come through an input method. Measured with xterm on a machine with twice as many busy
+/// processes as cores: IBus took 4.3 ms a character, fcitx5 2 ms, and with 5 s for every text Orv pressed the Return of
+/// one of 2,000 characters while much of it was still on its way.
+std::chrono::milliseconds patienceWithKeys(size_t strokes)
+{
+    return 5s + strokes * 10ms;
+}
+
 const Error focusMoved{"The focus moved to another window."};
 
 using OwnDisplay = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
@@ -146,7 +155,8 @@ private:
         // An application looks a key up when it gets round to it, in the keymap that is then in force. Through an input
         // method the keys are also not through until it has had them: switching its engine back earlier would compose
         // the last of them.
-        if ((keymap.hasBorrowedKeys() || m_throughInputMethod) && !waitForClient(m_connection, m_target))
+        if ((keymap.hasBorrowedKeys() || m_throughInputMethod)
+            && !waitForClient(m_connection, m_target, patienceWithKeys(batch.size())))
             return Error{"The focused application does not respond."};
         // Even a lone Ctrl: fcitx5 learns from it which window has the focus, and Orv, which engine to switch.
         if (m_serverMayHoldKeys && !releaseKeysHeldOverXIM(keymap, pressed))
