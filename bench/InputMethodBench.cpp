@@ -4,6 +4,10 @@
 #include "Support/Desktop/InputMethod.h"
 #include "Support/Desktop/Probe.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+
 namespace orv {
 namespace {
 
@@ -121,7 +125,26 @@ TEST_F(InputMethodBench, TypingUnderIBusWithPinyinOn)
     const Delivery without = baseline();
     IBus ibus(desktop);
     const Figure xdotool = detour([&] { ibus.switchTo("xkb:us::eng"); });
-    const Delivery with = deliver([&] { ibus.switchTo("libpinyin"); }, [&] { return ibus.engine() == "libpinyin"; });
+    // Asked of IBus's own bus, as its command line would keep the daemon and the machine busy at every look.
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromUtf8(desktop.run({"ibus", "address"})).trimmed(),
+                                                        "input-method-bench");
+    const auto engine = [&] {
+        QDBusMessage question = QDBusMessage::createMethodCall("org.freedesktop.IBus", "/org/freedesktop/IBus",
+                                                               "org.freedesktop.DBus.Properties", "Get");
+        question << "org.freedesktop.IBus"
+                 << "GlobalEngine";
+        const QDBusMessage reply = bus.call(question);
+        // An engine's description, in a variant in the property's variant: its type's name, its attachments, then
+        // its own name.
+        const QVariant property = qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant();
+        const auto description = qvariant_cast<QDBusArgument>(qvariant_cast<QDBusVariant>(property).variant());
+        QString type, name;
+        QVariantMap attachments;
+        description.beginStructure();
+        description >> type >> attachments >> name;
+        return name;
+    };
+    const Delivery with = deliver([&] { ibus.switchTo("libpinyin"); }, [&] { return engine() == "libpinyin"; });
     reportAgainst("IBus into xterm", with, without, xdotool);
 }
 
