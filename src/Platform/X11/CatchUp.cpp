@@ -181,8 +181,8 @@ bool hasInputMethodServer(Connection& connection)
 
 std::optional<quint32> processBehind(Connection& connection, xcb_window_t window)
 {
-    const QList<quint32> processes = processesOf(connection, {window});
-    return processes.isEmpty() ? std::nullopt : std::optional(processes.first());
+    // Not `_NET_WM_PID`, which a client on another machine sets to a process there.
+    return processOf(connection, window);
 }
 
 void waitForWindowManager(Connection& connection)

@@ -16,7 +16,7 @@ namespace orv::x11 {
 /// Whether an input method server offers itself over XIM, through which an application's keys may take a detour.
 [[nodiscard]] bool hasInputMethodServer(Connection& connection);
 
-/// The process on this machine that made the window, as far as that can be told.
+/// The process on this machine that made the window, as the X server knows it; none for a client on another machine.
 [[nodiscard]] std::optional<quint32> processBehind(Connection& connection, xcb_window_t window);
 
 void waitForWindowManager(Connection& connection);
