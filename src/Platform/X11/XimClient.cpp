@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 
 #include <optional>
 
@@ -55,7 +56,9 @@ bool mayLoseTrackOfKeys(const QString& process)
     // Every window of one program asks about the same file.
     const QFileInfo file(*path);
     const QString key = QString("%1 %2 %3").arg(*path).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
-    thread_local QHash<QString, bool> known;
+    static QMutex lock;
+    static QHash<QString, bool> known;
+    const QMutexLocker locked(&lock);
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
     const bool mayLose = hasLostKeyMessage(library);
