@@ -161,6 +161,12 @@ private:
         // Even a lone Ctrl: fcitx5 learns from it which window has the focus, and Orv, which engine to switch.
         if (m_serverMayHoldKeys && !releaseKeysHeldOverXIM(keymap, pressed))
             return Error{"The focused application does not respond."};
+        // Where no key can be held, borrowed keys are still restored only after a second look. Measured with the
+        // late Ctrl left out everywhere, beside more than four times as many busy processes as cores: 2 runs in 15 of
+        // the XIM tests lost every borrowed character of a command under fcitx5 and IBus alike.
+        if (m_throughInputMethod && !m_serverMayHoldKeys && keymap.hasBorrowedKeys()
+            && !pressAloneAndWait(keymap, XK_Control_L))
+            return Error{"The focused application does not respond."};
         if (keymap.wasReplaced())
             return Error{"The keyboard was used while Orv was typing."};
         return outcome;
@@ -184,8 +190,17 @@ private:
         std::this_thread::sleep_until(pressed + heldKeyTimeout);
         // The press may only reset the client's clock, as when the lost key seems to be later than it; the release
         // then counts.
-        send(XCB_KEY_PRESS, control->code);
-        send(XCB_KEY_RELEASE, control->code);
+        return pressAloneAndWait(keymap, XK_Control_L);
+    }
+
+    /// Presses a modifier alone, which does nothing in an application, and waits until it is through.
+    bool pressAloneAndWait(const Keymap& keymap, Keysym modifier)
+    {
+        const std::optional<Keymap::Key> key = keymap.find(modifier);
+        if (!key)
+            return true;
+        send(XCB_KEY_PRESS, key->code);
+        send(XCB_KEY_RELEASE, key->code);
         m_connection.sync();
         return waitForClient(m_connection, m_target);
     }
