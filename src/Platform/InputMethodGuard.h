@@ -18,8 +18,10 @@ class InputMethodGuard : public Keyboard {
 public:
     using Methods = std::vector<std::shared_ptr<InputMethodFramework>>;
 
-    /// Requests that follow one another within `linger`, such as a text and its Return, are one stretch of typing.
-    InputMethodGuard(std::unique_ptr<Keyboard> keyboard, Methods methods, std::chrono::milliseconds linger = 300ms);
+    /// Requests that follow one another within `linger`, such as a text and its Return 80 ms later, are one stretch of
+    /// typing. The user's engine is back `linger` after the last: someone who goes on typing in their own language at
+    /// once would type Latin letters until then. A request that comes later only sets the engine aside again.
+    InputMethodGuard(std::unique_ptr<Keyboard> keyboard, Methods methods, std::chrono::milliseconds linger = 150ms);
     ~InputMethodGuard() override;
     Q_DISABLE_COPY_MOVE(InputMethodGuard)
 

@@ -224,13 +224,19 @@ bool waitForClient(Connection& connection, xcb_window_t window, std::chrono::mil
     processes += ibusProcesses();
     if (const std::optional<quint32> server = serverProcess(connection))
         processes.append(*server);
-    waitUntilAsleep(connection, processes, std::min(remaining(), 5000ms), 100ms);
+    waitUntilAsleep(connection, processes, std::max(remaining(), 0ms), 100ms);
     return answers(connection, window, std::max(remaining(), 500ms));
 }
 
 bool hasInputMethodServer(Connection& connection)
 {
     return !inputMethodServers(connection).isEmpty();
+}
+
+std::optional<quint32> processBehind(Connection& connection, xcb_window_t window)
+{
+    // Not `_NET_WM_PID`, which a client on another machine sets to a process there.
+    return processOf(connection, window);
 }
 
 void waitForWindowManager(Connection& connection)

@@ -15,12 +15,16 @@ namespace orv::x11 {
 [[nodiscard]] bool answers(Connection& connection, xcb_window_t window, std::chrono::milliseconds limit);
 
 /// Waits until the window's application has dealt with the keys sent to it so far, and so has every input method
-/// server that it may have handed them to and got them back from. False when the application does not within `limit`.
+/// server that it may have handed them to and got them back from. False when the application does not within `limit`;
+/// through an input method they take longer the more keys are on their way.
 [[nodiscard]] bool waitForClient(Connection& connection, xcb_window_t window,
                                  std::chrono::milliseconds limit = std::chrono::seconds(5));
 
 /// Whether an input method server offers itself over XIM, through which an application's keys may take a detour.
 [[nodiscard]] bool hasInputMethodServer(Connection& connection);
+
+/// The process on this machine that made the window, as the X server knows it; none for a client on another machine.
+[[nodiscard]] std::optional<quint32> processBehind(Connection& connection, xcb_window_t window);
 
 void waitForWindowManager(Connection& connection);
 

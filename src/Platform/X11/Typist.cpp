@@ -2,6 +2,7 @@
 
 #include "Platform/X11/CatchUp.h"
 #include "Platform/X11/Keymap.h"
+#include "Platform/X11/XimClient.h"
 
 #include <QDeadlineTimer>
 
@@ -29,6 +30,14 @@ constexpr auto patienceWithSentKeys = 5s;
 const Error doesNotRespond{"The focused application does not respond."};
 const Error didNotTakeKeys{"The focused application did not take the keys in time."};
 
+/// How long keys may take to come through an input method. Measured with xterm on a machine with twice as many busy
+/// processes as cores: IBus took 4.3 ms a character, fcitx5 2 ms, and with 5 s for every text Orv pressed the Return of
+/// one of 2,000 characters while much of it was still on its way.
+std::chrono::milliseconds patienceWithKeys(size_t strokes)
+{
+    return patienceWithSentKeys + strokes * 10ms;
+}
+
 using OwnDisplay = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
 
 /// Xlib, because only it can edit a keymap; everything else goes through its xcb connection.
@@ -44,6 +53,13 @@ bool hasXTest(const Connection& connection)
 {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_test_id);
     return extension && extension->present;
+}
+
+/// Whether the target's own libX11 may lose track of a key that comes back over XIM.
+bool targetMayLoseTrackOfKeys(Connection& connection, xcb_window_t window)
+{
+    const std::optional<quint32> process = processBehind(connection, window);
+    return !process || mayLoseTrackOfKeys(QString("/proc/%1").arg(*process));
 }
 
 /// One request to press keys.
@@ -76,6 +92,7 @@ public:
         m_connection.sync();
 
         m_throughInputMethod = hasInputMethodServer(m_connection);
+        m_serverMayHoldKeys = m_throughInputMethod && targetMayLoseTrackOfKeys(m_connection, m_target);
         Keymap keymap(m_display);
         while (!strokes.empty()) {
             const Strokes batch = prepareBatch(keymap, strokes);
@@ -148,10 +165,17 @@ private:
         // An application looks a key up when it gets round to it, in the keymap that is then in force. Through an input
         // method the keys are also not through until it has had them: switching its engine back earlier would compose
         // the last of them.
-        if ((keymap.hasBorrowedKeys() || m_throughInputMethod) ? !hasTaken(keymap) : isLast && !hasRead())
+        if ((keymap.hasBorrowedKeys() || m_throughInputMethod) ? !hasTaken(keymap, patienceWithKeys(batch.size()))
+                                                                : isLast && !hasRead())
             return didNotTakeKeys;
         // Even a lone Ctrl: fcitx5 learns from it which window has the focus, and Orv, which engine to switch.
-        if (m_throughInputMethod && !releaseKeysHeldOverXIM(keymap, pressed))
+        if (m_serverMayHoldKeys && !kept(keymap, releaseKeysHeldOverXIM(keymap, pressed)))
+            return didNotTakeKeys;
+        // Where no key can be held, borrowed keys are still restored only after a second look. Measured with the
+        // late Ctrl left out everywhere, beside more than four times as many busy processes as cores: 2 runs in 15 of
+        // the XIM tests lost every borrowed character of a command under fcitx5 and IBus alike.
+        if (m_throughInputMethod && !m_serverMayHoldKeys && keymap.hasBorrowedKeys()
+            && !kept(keymap, pressAloneAndWait(keymap, XK_Control_L)))
             return didNotTakeKeys;
         if (keymap.wasReplaced())
             return Error{"The keyboard was used while Orv was typing."};
@@ -165,12 +189,16 @@ private:
     /// An application that was stopped after its first keys reads the rest when it goes on, in the keymap then in
     /// force. So borrowed keys stay as they are if it does not take them in time: what it reads later is still the
     /// text, and never other characters.
-    bool hasTaken(Keymap& keymap)
+    bool hasTaken(Keymap& keymap, std::chrono::milliseconds limit)
     {
-        if (waitForClient(m_connection, m_target, patienceWithSentKeys))
-            return true;
-        keymap.keepBorrowedKeys();
-        return false;
+        return kept(keymap, waitForClient(m_connection, m_target, limit));
+    }
+
+    static bool kept(Keymap& keymap, bool taken)
+    {
+        if (!taken)
+            keymap.keepBorrowedKeys();
+        return taken;
     }
 
     /// An XIM client hands each key to the input method server and waits for it back. libX11 1.8.12 (Debian 13), unlike
@@ -181,7 +209,8 @@ private:
     /// after the lost one: the client took that key for the lost one, handled it at once, before those held, and set
     /// the server going. So once the keys are through or held, this presses Ctrl alone, which does nothing in an
     /// application, a second after them, and waits until whatever it set going is through too. Having lost a key,
-    /// the client stops matching them by serial number for good.
+    /// the client stops matching them by serial number for good. It costs a second after every stretch of keys, and
+    /// so is paid only where the target's libX11 matches keys by serial number.
     bool releaseKeysHeldOverXIM(const Keymap& keymap, std::chrono::steady_clock::time_point pressed)
     {
         const std::optional<Keymap::Key> control = keymap.find(XK_Control_L);
@@ -190,8 +219,17 @@ private:
         std::this_thread::sleep_until(pressed + heldKeyTimeout);
         // The press may only reset the client's clock, as when the lost key seems to be later than it; the release
         // then counts.
-        send(XCB_KEY_PRESS, control->code);
-        send(XCB_KEY_RELEASE, control->code);
+        return pressAloneAndWait(keymap, XK_Control_L);
+    }
+
+    /// Presses a modifier alone, which does nothing in an application, and waits until it is through.
+    bool pressAloneAndWait(const Keymap& keymap, Keysym modifier)
+    {
+        const std::optional<Keymap::Key> key = keymap.find(modifier);
+        if (!key)
+            return true;
+        send(XCB_KEY_PRESS, key->code);
+        send(XCB_KEY_RELEASE, key->code);
         m_connection.sync();
         return waitForClient(m_connection, m_target, patienceWithSentKeys);
     }
@@ -233,6 +271,7 @@ private:
     std::stop_token m_stop;
     xcb_window_t m_target = XCB_NONE;
     bool m_throughInputMethod = false;
+    bool m_serverMayHoldKeys = false; ///< An XIM server may hold keys for one that the target lost track of.
 };
 
 } // namespace
