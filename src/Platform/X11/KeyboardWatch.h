@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Platform/FileDescriptor.h"
+#include "Platform/X11/Connection.h"
+
+#include <QPointer>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace orv::x11 {
+
+/// Reads a connection whose key grabs freeze the keyboard, on a thread of its own, and lets the keyboard go once it
+/// has been held for longer than the limit: also when the main thread, which decides where the keys go, is kept from
+/// answering. Events reach the main thread in order.
+class KeyboardWatch {
+public:
+    /// What the main thread's requests have left the keyboard. A press that a grab froze it at holds it too, from
+    /// the moment that it is read until the main thread has handled it.
+    enum class Keyboard {
+        Free, ///< Neither frozen nor held: a passive grab that lets keys through, or none.
+        Held, ///< By an active grab, for a window that is to have the keys.
+    };
+
+    KeyboardWatch(Connection& connection, std::chrono::milliseconds limit, QObject& context,
+                  std::function<void(Owned<xcb_generic_event_t>)> deliver, std::function<void()> expired);
+    ~KeyboardWatch();
+    Q_DISABLE_COPY_MOVE(KeyboardWatch)
+
+    /// Sends requests that change what the grab does with the keyboard, and says what they leave. The limit cannot
+    /// strike in between; it runs from the first key that froze the keyboard until it is free again.
+    void change(Keyboard now, const std::function<void()>& requests = {});
+    /// Ends a grab of the keyboard, and the keys behind it go to the window that has the focus. The key that it is
+    /// frozen at, if any, is served there again unless it was the connection's own, and is then not delivered here.
+    void letGo(bool servesTheKey = true);
+    /// Waiting for a reply on another thread may have taken events off the socket, of which `poll` tells nothing.
+    void wake() const;
+
+private:
+    void read(const std::stop_token& stop);
+    void hand(std::deque<Owned<xcb_generic_event_t>> events);
+    void letGoIfLate();
+    void sendLetGo(bool servesTheKey = true);
+    [[nodiscard]] bool cameBeforeLetGo(const xcb_generic_event_t& event) const;
+    void forgetDeadlineIfFree();
+
+    Connection& m_connection;
+    std::chrono::milliseconds m_limit;
+    QPointer<QObject> m_context;
+    std::function<void(Owned<xcb_generic_event_t>)> m_deliver;
+    std::function<void()> m_expired;
+    FileDescriptor m_wake;
+
+    std::mutex m_mutex;
+    Keyboard m_keyboard = Keyboard::Free;
+    int m_unhandledPresses = 0;
+    std::optional<unsigned int> m_letGoAt; ///< The sequence number of the last request that let the keyboard go.
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
+    std::jthread m_reader;
+};
+
+} // namespace orv::x11
