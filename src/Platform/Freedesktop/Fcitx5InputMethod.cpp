@@ -99,12 +99,40 @@ Task<Result<>> Fcitx5InputMethod::restore(State state)
 /// taken it, the controller would act on another than the one that gets the keys. A toolkit's module names a context
 /// by the program; fcitx5 5.1 names one that the compositor serves by the window's app id, which is Orv's desktop file
 /// name (measured on KWin 6.3: `local.orv.Orv` beside `org.kde.konsole`).
-Task<Result<std::optional<fcitx5::Context>>> Fcitx5InputMethod::waitForTheTarget()
+QStringList Fcitx5InputMethod::ownNames()
 {
     QStringList self{QFileInfo(QCoreApplication::applicationFilePath()).fileName()};
     // fcitx5 5.0 leaves the contexts that the compositor serves unnamed: such a one is never Orv's.
     if (!QGuiApplication::desktopFileName().isEmpty())
         self.append(QGuiApplication::desktopFileName());
+    return self;
+}
+
+Task<> Fcitx5InputMethod::waitUntilServing(quint64 window, std::chrono::milliseconds limit)
+{
+    // Qt's module asks for the context of a window as it first takes the focus, and lets keys through uncomposed until
+    // the answer is in; a known window's context takes the focus before any key that follows.
+    if (m_contextOfWindow.contains(window) || !qEnvironmentVariable("QT_IM_MODULE").startsWith("fcitx")
+        || !runsInThisSession("fcitx5"))
+        co_return;
+    const QStringList self = ownNames();
+    const QDeadlineTimer deadline(limit);
+    while (!deadline.hasExpired()) {
+        const Result<Variant> info = co_await call("DebugInfo");
+        if (!info)
+            co_return;
+        const QString context = fcitx5::focusedReadyContext(info->at(0).text(), self);
+        if (!context.isEmpty() && !m_contextOfWindow.values().contains(context)) {
+            m_contextOfWindow.insert(window, context);
+            co_return;
+        }
+        co_await delay(5ms);
+    }
+}
+
+Task<Result<std::optional<fcitx5::Context>>> Fcitx5InputMethod::waitForTheTarget()
+{
+    const QStringList self = ownNames();
     const QDeadlineTimer deadline(patienceWithFocus);
     while (true) {
         const Result<Variant> info = co_await call("DebugInfo");

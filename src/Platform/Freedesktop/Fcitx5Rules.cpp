@@ -14,6 +14,15 @@ std::optional<Context> focusedContext(const QString& debugInfo)
     return Context{.program = match.captured(1), .frontend = match.captured(2)};
 }
 
+QString focusedReadyContext(const QString& debugInfo, const QStringList& programs)
+{
+    static const QRegularExpression context(R"(^\s*IC \[(\w+)\] program:(\S*) .*cap:(\w+) focus:1\s*$)",
+                                            QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = context.match(debugInfo);
+    return match.hasMatch() && programs.contains(match.captured(2)) && match.captured(3) != "0" ? match.captured(1)
+                                                                                                : QString();
+}
+
 bool composes(const QString& engine)
 {
     return !engine.startsWith("keyboard-");

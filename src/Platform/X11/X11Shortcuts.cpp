@@ -34,8 +34,9 @@ quint16 maskOf(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-X11Shortcuts::X11Shortcuts(std::shared_ptr<x11::FocusHandover> handover)
+X11Shortcuts::X11Shortcuts(std::shared_ptr<x11::FocusHandover> handover, InputReady inputReady)
     : m_handover(std::move(handover))
+    , m_inputReady(std::move(inputReady))
     , m_watch(
           m_connection, patience, *this, [this](x11::Owned<xcb_generic_event_t> event) { handle(std::move(event)); },
           [this] {
@@ -159,9 +160,12 @@ void X11Shortcuts::holdFor(xcb_window_t window)
             return;
         }
     }
-    m_hold = Hold{.window = window, .hasKeyboard = m_connection.inputFocus() == window};
+    m_hold = Hold{.window = window};
+    const bool isFocused = m_connection.inputFocus() == window;
     m_watch.wake();
     passOn();
+    if (isFocused)
+        noteFocus(window);
 }
 
 /// Lets the keys through one at a time while they are the hot key's, or until the window has the keyboard.
@@ -184,10 +188,18 @@ void X11Shortcuts::endHold(bool servesTheKey)
 
 void X11Shortcuts::noteFocus(xcb_window_t window)
 {
-    if (!m_hold || m_hold->window != window || m_hold->hasKeyboard)
-        return;
+    if (m_hold && m_hold->window == window && !std::exchange(m_hold->awaitsInput, true))
+        std::ignore = handOver(window);
+}
+
+Task<> X11Shortcuts::handOver(xcb_window_t window)
+{
+    if (m_inputReady)
+        co_await m_inputReady(window);
+    if (!m_hold || m_hold->window != window)
+        co_return;
     m_hold->hasKeyboard = true;
-    // Keys that the grab brings here after this are not lost: letting go serves them again.
+    // A key that the grab is bringing here meanwhile is not lost: letting go serves it again.
     if (m_hold->isAtPress || m_heldKey == 0)
         endHold();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Async.h"
 #include "Platform/GlobalShortcuts.h"
 #include "Platform/X11/Connection.h"
 #include "Platform/X11/FocusHandover.h"
@@ -17,7 +18,11 @@ public:
     /// The longest that the keyboard waits for a window.
     static constexpr std::chrono::milliseconds patience{1500};
 
-    explicit X11Shortcuts(std::shared_ptr<x11::FocusHandover> handover = std::make_shared<x11::FocusHandover>());
+    /// Waits until the input method, if any, serves the window of Orv's that has just taken the focus.
+    using InputReady = std::function<Task<>(xcb_window_t window)>;
+
+    explicit X11Shortcuts(std::shared_ptr<x11::FocusHandover> handover = std::make_shared<x11::FocusHandover>(),
+                          InputReady inputReady = {});
 
     void bind(const Shortcut& shortcut) override;
     void unbind(const QString& id) override;
@@ -34,6 +39,7 @@ private:
         xcb_window_t window = XCB_NONE;
         bool hasKeyboard = false;
         bool isAtPress = false; ///< The keyboard is frozen at a press that is the window's.
+        bool awaitsInput = false;
     };
 
     bool acquire(Grab grab);
@@ -45,9 +51,11 @@ private:
     /// `servesTheKey` unless the keyboard is frozen at a hot key, which must not reach the window.
     void endHold(bool servesTheKey = true);
     void noteFocus(xcb_window_t window);
+    Task<> handOver(xcb_window_t window);
 
     x11::Connection m_connection;
     std::shared_ptr<x11::FocusHandover> m_handover;
+    InputReady m_inputReady;
     QHash<QString, Grab> m_grabs;
     xcb_keycode_t m_heldKey = 0;
     /// The window that a press being handled asked to take the keyboard.
