@@ -165,6 +165,12 @@ TEST_F(FrequentCLIs, EveryKeyTypedAtOnceAfterTheHotKeyIsThePalettes)
         desktop.waitForWindowToClose("Frequent CLIs");
         terminal.waitForFocus();
     }
+
+    // Pressed again at once, the hot key closes the palette, and what follows is the terminal's.
+    desktop.press("ctrl+alt+Return ctrl+alt+Return z Return");
+    typed += "z\n";
+    EXPECT_TRUE(terminal.receives(typed));
+    EXPECT_FALSE(desktop.window("Frequent CLIs"));
 }
 
 TEST_F(FrequentCLIs, CommandsAreAddedReorderedAndRemovedInTheEditor)

@@ -39,32 +39,8 @@ KeyboardWatch::~KeyboardWatch()
     m_reader.request_stop();
     wake();
     m_reader.join();
-    letGo();
-}
-
-void KeyboardWatch::letGo(bool servesTheKey)
-{
     const std::scoped_lock lock(m_mutex);
-    sendLetGo(servesTheKey);
-    m_keyboard = Keyboard::Free;
-    forgetDeadlineIfFree();
-    wake();
-}
-
-void KeyboardWatch::sendLetGo(bool servesTheKey)
-{
-    // A replay ends the grab too; the ungrab ends it where the keyboard was not frozen at a key. Thawing it instead
-    // would serve the keys behind to the grab still in force.
-    if (servesTheKey)
-        m_letGoAt = xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME).sequence;
-    xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
-    xcb_flush(m_connection);
-}
-
-/// Such a key was either served again or is a release that the window does without.
-bool KeyboardWatch::cameBeforeLetGo(const xcb_generic_event_t& event) const
-{
-    return m_letGoAt && isKey(event) && static_cast<qint16>(event.sequence - static_cast<quint16>(*m_letGoAt)) < 0;
+    letGoLate();
 }
 
 void KeyboardWatch::change(Keyboard now, const std::function<void()>& requests)
@@ -78,6 +54,18 @@ void KeyboardWatch::change(Keyboard now, const std::function<void()>& requests)
         m_deadline = Clock::now() + m_limit;
     forgetDeadlineIfFree();
     wake();
+}
+
+void KeyboardWatch::letGo(bool servesTheKey)
+{
+    // Either ends the grab. Thawing it instead would serve the keys behind to the grab still in force, and an ungrab
+    // after a replay might end a grab that the keys behind have begun.
+    change(Keyboard::Free, [&] {
+        if (servesTheKey)
+            xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
+        else
+            xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+    });
 }
 
 void KeyboardWatch::wake() const
@@ -146,16 +134,32 @@ void KeyboardWatch::letGoIfLate()
 {
     if (!m_deadline || Clock::now() < *m_deadline)
         return;
-    // A press that the keyboard is frozen at goes on to the window that has the focus, and so do the keys behind it.
     if (m_keyboard == Keyboard::Held) {
-        sendLetGo();
+        letGoLate();
     } else {
+        // At a hot key's press that the main thread has not handled: the grab goes on until the key is released.
         xcb_allow_events(m_connection, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
         xcb_flush(m_connection);
+        m_deadline.reset();
     }
+    QMetaObject::invokeMethod(m_context, m_expired);
+}
+
+/// The main thread does not know whether the keyboard is frozen at a key on its way here. If it is, the replay serves
+/// that key again to the window that has the focus, and the key that comes here all the same is not delivered;
+/// otherwise the replay does nothing, and the ungrab ends the grab.
+void KeyboardWatch::letGoLate()
+{
+    m_letGoAt = xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME).sequence;
+    xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
     m_keyboard = Keyboard::Free;
     m_deadline.reset();
-    QMetaObject::invokeMethod(m_context, m_expired);
+}
+
+bool KeyboardWatch::cameBeforeLetGo(const xcb_generic_event_t& event) const
+{
+    return m_letGoAt && isKey(event) && static_cast<qint16>(event.sequence - static_cast<quint16>(*m_letGoAt)) < 0;
 }
 
 void KeyboardWatch::forgetDeadlineIfFree()

@@ -5,7 +5,6 @@
 
 #include <QPointer>
 
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -32,9 +31,9 @@ public:
     /// Sends requests that change what the grab does with the keyboard, and says what they leave. The limit cannot
     /// strike in between; it runs from the first key that froze the keyboard until it is free again.
     void change(Keyboard now, const std::function<void()>& requests = {});
-    /// Ends a grab of the keyboard, and the keys behind it go to the window that has the focus. The key that it is
-    /// frozen at, if any, is served there again unless it was the connection's own, and is then not delivered here.
-    void letGo(bool servesTheKey = true);
+    /// Ends a grab while the keyboard is frozen at a key that has been delivered here: either that key is served again,
+    /// to the window that has the focus, or the grab is simply ended. The keys behind it follow to the focus.
+    void letGo(bool servesTheKey);
     /// Waiting for a reply on another thread may have taken events off the socket, of which `poll` tells nothing.
     void wake() const;
 
@@ -42,7 +41,7 @@ private:
     void read(const std::stop_token& stop);
     void hand(std::deque<Owned<xcb_generic_event_t>> events);
     void letGoIfLate();
-    void sendLetGo(bool servesTheKey = true);
+    void letGoLate();
     [[nodiscard]] bool cameBeforeLetGo(const xcb_generic_event_t& event) const;
     void forgetDeadlineIfFree();
 
@@ -56,7 +55,7 @@ private:
     std::mutex m_mutex;
     Keyboard m_keyboard = Keyboard::Free;
     int m_unhandledPresses = 0;
-    std::optional<unsigned int> m_letGoAt; ///< The sequence number of the last request that let the keyboard go.
+    std::optional<unsigned int> m_letGoAt; ///< The sequence number of the request with which the limit struck.
     std::optional<std::chrono::steady_clock::time_point> m_deadline;
     std::jthread m_reader;
 };

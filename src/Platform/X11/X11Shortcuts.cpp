@@ -40,7 +40,9 @@ X11Shortcuts::X11Shortcuts(std::shared_ptr<x11::FocusHandover> handover, InputRe
     , m_watch(
           m_connection, patience, *this, [this](x11::Owned<xcb_generic_event_t> event) { handle(std::move(event)); },
           [this] {
-              if (std::exchange(m_hold, std::nullopt))
+              // Where the window has the keyboard, the hold only waited for a key to hand on.
+              const std::optional<Hold> hold = std::exchange(m_hold, std::nullopt);
+              if (hold && !hold->hasKeyboard)
                   logLine("No window of Orv's took the keyboard in time: the keys typed after the hot key went on "
                           "to the window that had it.");
           })
@@ -199,8 +201,8 @@ Task<> X11Shortcuts::handOver(xcb_window_t window)
     if (!m_hold || m_hold->window != window)
         co_return;
     m_hold->hasKeyboard = true;
-    // A key that the grab is bringing here meanwhile is not lost: letting go serves it again.
-    if (m_hold->isAtPress || m_heldKey == 0)
+    // Otherwise a key may be on its way here, frozen at: the next key that comes ends the hold.
+    if (m_hold->isAtPress)
         endHold();
 }
 

@@ -48,7 +48,7 @@ private:
     void handleShortcut(const xcb_key_press_event_t& press, const QString& id);
     void holdFor(xcb_window_t window);
     void passOn();
-    /// `servesTheKey` unless the keyboard is frozen at a hot key, which must not reach the window.
+    /// The keyboard is frozen at a key that has come here, which is served again unless it is a hot key.
     void endHold(bool servesTheKey = true);
     void noteFocus(xcb_window_t window);
     Task<> handOver(xcb_window_t window);
