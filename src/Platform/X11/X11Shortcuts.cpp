@@ -117,8 +117,7 @@ void X11Shortcuts::handle(x11::Owned<xcb_generic_event_t> event)
     } else if (m_hold) {
         // The keyboard is frozen at this key. Releases and the hot key's repeats stay here; the first other key, and
         // everything after it, is the window's.
-        m_hold->isAtPress = down && !isRepeat;
-        passOn();
+        passOn(down && !isRepeat);
     } else if (down) {
         // A repeat, or a key pressed with the hot key held: the grab, which lasts until its key is released, brings
         // them here.
@@ -162,22 +161,28 @@ void X11Shortcuts::holdFor(xcb_window_t window)
             return;
         }
     }
+    // The keys stay frozen, untouched by the server, until the window is ready: a key that had come here would be
+    // down in the meantime, and repeat.
     m_hold = Hold{.window = window};
     const bool isFocused = m_connection.inputFocus() == window;
     m_watch.wake();
-    passOn();
     if (isFocused)
         noteFocus(window);
 }
 
-/// Lets the keys through one at a time while they are the hot key's, or until the window has the keyboard.
-void X11Shortcuts::passOn()
+/// Steps through the keys once the window is ready, while they are the hot key's.
+void X11Shortcuts::passOn(bool isOtherPress)
 {
-    if (m_hold->hasKeyboard && (m_hold->isAtPress || m_heldKey == 0))
+    if (isOtherPress || m_heldKey == 0)
         endHold();
-    else if (!m_hold->isAtPress)
-        m_watch.change(x11::KeyboardWatch::Keyboard::Held,
-                       [this] { xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME); });
+    else
+        step();
+}
+
+void X11Shortcuts::step()
+{
+    m_watch.change(x11::KeyboardWatch::Keyboard::Held,
+                   [this] { xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME); });
 }
 
 void X11Shortcuts::endHold(bool servesTheKey)
@@ -201,9 +206,7 @@ Task<> X11Shortcuts::handOver(xcb_window_t window)
     if (!m_hold || m_hold->window != window)
         co_return;
     m_hold->hasKeyboard = true;
-    // Otherwise a key may be on its way here, frozen at: the next key that comes ends the hold.
-    if (m_hold->isAtPress)
-        endHold();
+    step();
 }
 
 } // namespace orv

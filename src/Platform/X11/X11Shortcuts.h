@@ -37,8 +37,7 @@ private:
     /// The keys that follow a press, held for the window that it opened.
     struct Hold {
         xcb_window_t window = XCB_NONE;
-        bool hasKeyboard = false;
-        bool isAtPress = false; ///< The keyboard is frozen at a press that is the window's.
+        bool hasKeyboard = false; ///< And its input method serves it.
         bool awaitsInput = false;
     };
 
@@ -47,7 +46,8 @@ private:
     void handle(x11::Owned<xcb_generic_event_t> event);
     void handleShortcut(const xcb_key_press_event_t& press, const QString& id);
     void holdFor(xcb_window_t window);
-    void passOn();
+    void passOn(bool isOtherPress);
+    void step();
     /// The keyboard is frozen at a key that has come here, which is served again unless it is a hot key.
     void endHold(bool servesTheKey = true);
     void noteFocus(xcb_window_t window);
