@@ -60,7 +60,7 @@ void addX11Services(Desktop& desktop, const std::shared_ptr<SessionBus>& bus)
     desktop.clipboard = std::make_unique<X11Clipboard>();
     desktop.shortcuts = std::make_unique<X11Shortcuts>(
         handover, [fcitx5 = std::make_shared<Fcitx5InputMethod>(bus)](xcb_window_t window) {
-            return fcitx5->waitUntilServing(window, 2s);
+            return fcitx5->waitUntilServing(window, 3s);
         });
     desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus);
     desktop.capture = std::make_unique<X11ScreenCapture>();

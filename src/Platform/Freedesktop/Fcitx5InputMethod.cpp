@@ -1,5 +1,7 @@
 #include "Platform/Freedesktop/Fcitx5InputMethod.h"
 
+#include "Base/Log.h"
+
 #include "Platform/Freedesktop/SessionPrograms.h"
 
 #include <QDeadlineTimer>
@@ -121,13 +123,18 @@ Task<> Fcitx5InputMethod::waitUntilServing(quint64 window, std::chrono::millisec
         const Result<Variant> info = co_await call("DebugInfo");
         if (!info)
             co_return;
-        const QString context = fcitx5::focusedReadyContext(info->at(0).text(), self);
-        if (!context.isEmpty() && !m_contextOfWindow.values().contains(context)) {
-            m_contextOfWindow.insert(window, context);
-            co_return;
+        const QStringList known = m_contextOfWindow.values();
+        for (const QString& context : fcitx5::readyContexts(info->at(0).text(), self)) {
+            if (!known.contains(context)) {
+                m_contextOfWindow.insert(window, context);
+                co_return;
+            }
         }
         co_await delay(5ms);
     }
+    // Its context will have come by the next showing; a slow fcitx5 need not freeze the keyboard again.
+    m_contextOfWindow.insert(window, QString());
+    logLine("fcitx5 did not serve the window that a hot key opened in time: keys typed at once may pass uncomposed.");
 }
 
 Task<Result<std::optional<fcitx5::Context>>> Fcitx5InputMethod::waitForTheTarget()

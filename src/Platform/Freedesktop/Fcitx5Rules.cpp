@@ -14,13 +14,16 @@ std::optional<Context> focusedContext(const QString& debugInfo)
     return Context{.program = match.captured(1), .frontend = match.captured(2)};
 }
 
-QString focusedReadyContext(const QString& debugInfo, const QStringList& programs)
+QStringList readyContexts(const QString& debugInfo, const QStringList& programs)
 {
-    static const QRegularExpression context(R"(^\s*IC \[(\w+)\] program:(\S*) .*cap:(\w+) focus:1\s*$)",
+    static const QRegularExpression context(R"(^\s*IC \[(\w+)\] program:(\S*) .*cap:(\w+) )",
                                             QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = context.match(debugInfo);
-    return match.hasMatch() && programs.contains(match.captured(2)) && match.captured(3) != "0" ? match.captured(1)
-                                                                                                : QString();
+    QStringList ids;
+    for (const QRegularExpressionMatch& match : context.globalMatch(debugInfo)) {
+        if (programs.contains(match.captured(2)) && match.captured(3) != "0")
+            ids.append(match.captured(1));
+    }
+    return ids;
 }
 
 bool composes(const QString& engine)

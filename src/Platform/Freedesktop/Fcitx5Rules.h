@@ -17,9 +17,9 @@ struct Context {
 /// The context that has the focus, by fcitx5's description of them all; none when none has it.
 [[nodiscard]] std::optional<Context> focusedContext(const QString& debugInfo);
 
-/// The id of the context that has the focus, if it is one of `programs`' and its program has told fcitx5 what it can
-/// do, which Qt's module does once it has the answer to its request for the context; empty otherwise.
-[[nodiscard]] QString focusedReadyContext(const QString& debugInfo, const QStringList& programs);
+/// The ids of the contexts of `programs` whose program has told fcitx5 what it can do, which Qt's module does once it
+/// has the answer to its request for the context. A window of Orv's that shows no field leaves its context unfocused.
+[[nodiscard]] QStringList readyContexts(const QString& debugInfo, const QStringList& programs);
 
 /// Keyboard layouts are engines too, and the only ones that hand keys on unchanged.
 [[nodiscard]] bool composes(const QString& engine);

@@ -16,7 +16,7 @@ namespace orv {
 class X11Shortcuts : public GlobalShortcuts {
 public:
     /// The longest that the keyboard waits for a window.
-    static constexpr std::chrono::milliseconds patience{3000};
+    static constexpr std::chrono::milliseconds patience{4000};
 
     /// Waits until the input method, if any, serves the window of Orv's that has just taken the focus.
     using InputReady = std::function<Task<>(xcb_window_t window)>;
