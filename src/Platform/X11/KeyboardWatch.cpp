@@ -68,6 +68,12 @@ void KeyboardWatch::letGo(bool servesTheKey)
     });
 }
 
+bool KeyboardWatch::isHeld()
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_keyboard == Keyboard::Held;
+}
+
 void KeyboardWatch::wake() const
 {
     const quint64 one = 1;

@@ -34,6 +34,8 @@ public:
     /// Ends a grab while the keyboard is frozen at a key that has been delivered here: either that key is served again,
     /// to the window that has the focus, or the grab is simply ended. The keys behind it follow to the focus.
     void letGo(bool servesTheKey);
+    /// Whether the keyboard is still held, or the limit has struck.
+    [[nodiscard]] bool isHeld();
     /// Waiting for a reply on another thread may have taken events off the socket, of which `poll` tells nothing.
     void wake() const;
 

@@ -2,6 +2,9 @@
 
 #include "Base/Log.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 // The header is C, and names a member with a C++ keyword.
 #ifdef __clang__
 #pragma clang diagnostic ignored "-Wkeyword-macro"
@@ -40,6 +43,9 @@ X11Shortcuts::X11Shortcuts(std::shared_ptr<x11::FocusHandover> handover, InputRe
     , m_watch(
           m_connection, patience, *this, [this](x11::Owned<xcb_generic_event_t> event) { handle(std::move(event)); },
           [this] {
+              // A hold that began after the limit struck is not this one.
+              if (m_watch.isHeld())
+                  return;
               // Where the window has the keyboard, the hold only waited for a key to hand on.
               const std::optional<Hold> hold = std::exchange(m_hold, std::nullopt);
               if (hold && !hold->hasKeyboard)
@@ -58,6 +64,8 @@ X11Shortcuts::X11Shortcuts(std::shared_ptr<x11::FocusHandover> handover, InputRe
             *m_taking = window;
     });
     connect(m_handover.get(), &x11::FocusHandover::took, this, &X11Shortcuts::noteFocus);
+    m_windowCheck.setInterval(50ms);
+    connect(&m_windowCheck, &QTimer::timeout, this, &X11Shortcuts::checkWindow);
 }
 
 void X11Shortcuts::bind(const Shortcut& shortcut)
@@ -143,7 +151,7 @@ void X11Shortcuts::handleShortcut(const xcb_key_press_event_t& press, const QStr
 
 void X11Shortcuts::holdFor(xcb_window_t window)
 {
-    if (!m_hold) {
+    if (!m_watch.isHeld()) {
         // The passive grab would end as the hot key is released; an active one of this connection's own outlasts it,
         // and the keyboard stays frozen meanwhile.
         bool isGranted = false;
@@ -163,11 +171,26 @@ void X11Shortcuts::holdFor(xcb_window_t window)
     }
     // The keys stay frozen, untouched by the server, until the window is ready: a key that had come here would be
     // down in the meantime, and repeat.
-    m_hold = Hold{.window = window};
+    m_hold = Hold{.window = window, .number = ++m_holds};
     const bool isFocused = m_connection.inputFocus() == window;
     m_watch.wake();
+    m_windowCheck.start();
     if (isFocused)
         noteFocus(window);
+}
+
+/// A window that closes, or never shows, before it has the keyboard gives the keys back at once.
+void X11Shortcuts::checkWindow()
+{
+    if (!m_hold || m_hold->hasKeyboard) {
+        m_windowCheck.stop();
+        return;
+    }
+    const QList<QWindow*> windows = QGuiApplication::allWindows();
+    const bool isShowing = std::ranges::any_of(
+        windows, [&](const QWindow* shown) { return shown->winId() == m_hold->window && shown->isVisible(); });
+    if (!isShowing)
+        endHold(false);
 }
 
 /// Steps through the keys once the window is ready, while they are the hot key's.
@@ -189,6 +212,7 @@ void X11Shortcuts::endHold(bool servesTheKey)
 {
     m_watch.letGo(servesTheKey);
     m_hold.reset();
+    m_windowCheck.stop();
     // Its release now goes to the window, and would never come here.
     m_heldKey = 0;
 }
@@ -196,14 +220,15 @@ void X11Shortcuts::endHold(bool servesTheKey)
 void X11Shortcuts::noteFocus(xcb_window_t window)
 {
     if (m_hold && m_hold->window == window && !std::exchange(m_hold->awaitsInput, true))
-        std::ignore = handOver(window);
+        std::ignore = handOver(m_hold->number);
 }
 
-Task<> X11Shortcuts::handOver(xcb_window_t window)
+Task<> X11Shortcuts::handOver(int hold)
 {
     if (m_inputReady)
-        co_await m_inputReady(window);
-    if (!m_hold || m_hold->window != window)
+        co_await m_inputReady(m_hold->window);
+    // Stepping twice would let a key past before it had been handled here.
+    if (!m_hold || m_hold->number != hold)
         co_return;
     m_hold->hasKeyboard = true;
     step();

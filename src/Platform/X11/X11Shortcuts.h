@@ -6,6 +6,8 @@
 #include "Platform/X11/FocusHandover.h"
 #include "Platform/X11/KeyboardWatch.h"
 
+#include <QTimer>
+
 namespace orv {
 
 /// Hot keys as grabs on the root window. It has its own connection, as it changes how key repeats are reported.
@@ -37,6 +39,7 @@ private:
     /// The keys that follow a press, held for the window that it opened.
     struct Hold {
         xcb_window_t window = XCB_NONE;
+        int number = 0;
         bool hasKeyboard = false; ///< And its input method serves it.
         bool awaitsInput = false;
     };
@@ -48,10 +51,11 @@ private:
     void holdFor(xcb_window_t window);
     void passOn(bool isOtherPress);
     void step();
+    void checkWindow();
     /// The keyboard is frozen at a key that has come here, which is served again unless it is a hot key.
     void endHold(bool servesTheKey = true);
     void noteFocus(xcb_window_t window);
-    Task<> handOver(xcb_window_t window);
+    Task<> handOver(int hold);
 
     x11::Connection m_connection;
     std::shared_ptr<x11::FocusHandover> m_handover;
@@ -61,6 +65,8 @@ private:
     /// The window that a press being handled asked to take the keyboard.
     std::optional<xcb_window_t> m_taking;
     std::optional<Hold> m_hold;
+    int m_holds = 0;
+    QTimer m_windowCheck;
     x11::KeyboardWatch m_watch; ///< Last, as its thread delivers to the members above.
 };
 
