@@ -113,22 +113,26 @@ QStringList Fcitx5InputMethod::ownNames()
 Task<> Fcitx5InputMethod::waitUntilServing(quint64 window, std::chrono::milliseconds limit)
 {
     // Qt's module asks for the context of a window as it first takes the focus, and lets keys through uncomposed until
-    // the answer is in; a known window's context takes the focus before any key that follows.
+    // the answer is in; a known window's context takes the focus before any key that follows. Called before the window
+    // has the focus, so that the contexts that are there already are those of other windows.
     if (m_contextOfWindow.contains(window) || !qEnvironmentVariable("QT_IM_MODULE").startsWith("fcitx")
         || !runsInThisSession("fcitx5"))
         co_return;
     const QStringList self = ownNames();
     const QDeadlineTimer deadline(limit);
+    std::optional<QStringList> before;
     while (!deadline.hasExpired()) {
         const Result<Variant> info = co_await call("DebugInfo");
         if (!info)
             co_return;
-        const QStringList known = m_contextOfWindow.values();
-        for (const QString& context : fcitx5::readyContexts(info->at(0).text(), self)) {
-            if (!known.contains(context)) {
-                m_contextOfWindow.insert(window, context);
-                co_return;
-            }
+        const QStringList ready = fcitx5::readyContexts(info->at(0).text(), self);
+        if (!before) {
+            before = ready;
+        } else if (const auto fresh =
+                       std::ranges::find_if(ready, [&](const QString& context) { return !before->contains(context); });
+                   fresh != ready.end()) {
+            m_contextOfWindow.insert(window, *fresh);
+            co_return;
         }
         co_await delay(5ms);
     }

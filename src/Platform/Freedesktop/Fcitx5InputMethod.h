@@ -16,8 +16,8 @@ public:
     Task<Result<>> stepAside() override;
     Task<Result<>> restore(State state) override;
 
-    /// Waits, at most `limit`, until fcitx5 serves the window of Orv's that has just taken the focus. Qt's module asks
-    /// for a window's input context only then, and lets keys through uncomposed until the answer is in.
+    /// Waits, at most `limit`, until fcitx5 serves the window of Orv's that is about to take the focus. Qt's module
+    /// asks for a window's input context only then, and lets keys through uncomposed until the answer is in.
     Task<> waitUntilServing(quint64 window, std::chrono::milliseconds limit);
 
 private:
@@ -29,7 +29,7 @@ private:
     [[nodiscard]] static QStringList ownNames();
 
     std::shared_ptr<SessionBus> m_bus;
-    /// The contexts of the windows of Orv's that have had the focus: it keeps its windows, once made.
+    /// The contexts of the windows of Orv's that have been waited for: it keeps its windows, once made.
     QHash<quint64, QString> m_contextOfWindow;
 };
 

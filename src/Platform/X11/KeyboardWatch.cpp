@@ -56,16 +56,32 @@ void KeyboardWatch::change(Keyboard now, const std::function<void()>& requests)
     wake();
 }
 
+bool KeyboardWatch::whileHeld(const std::function<void()>& requests)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_keyboard != Keyboard::Held)
+        return false;
+    requests();
+    xcb_flush(m_connection);
+    wake();
+    return true;
+}
+
 void KeyboardWatch::letGo(bool servesTheKey)
 {
     // Either ends the grab. Thawing it instead would serve the keys behind to the grab still in force, and an ungrab
     // after a replay might end a grab that the keys behind have begun.
-    change(Keyboard::Free, [&] {
-        if (servesTheKey)
-            xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
-        else
-            xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
-    });
+    const std::scoped_lock lock(m_mutex);
+    if (m_keyboard != Keyboard::Held)
+        return;
+    if (servesTheKey)
+        xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
+    else
+        xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+    m_keyboard = Keyboard::Free;
+    forgetDeadlineIfFree();
+    wake();
 }
 
 bool KeyboardWatch::isHeld()

@@ -31,6 +31,8 @@ public:
     /// Sends requests that change what the grab does with the keyboard, and says what they leave. The limit cannot
     /// strike in between; it runs from the first key that froze the keyboard until it is free again.
     void change(Keyboard now, const std::function<void()>& requests = {});
+    /// Sends requests that go on with a hold, unless the limit has struck first; says which.
+    bool whileHeld(const std::function<void()>& requests);
     /// Ends a grab while the keyboard is frozen at a key that has been delivered here: either that key is served again,
     /// to the window that has the focus, or the grab is simply ended. The keys behind it follow to the focus.
     void letGo(bool servesTheKey);

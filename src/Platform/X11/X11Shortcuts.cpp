@@ -43,7 +43,7 @@ X11Shortcuts::X11Shortcuts(std::shared_ptr<x11::FocusHandover> handover, InputRe
     , m_watch(
           m_connection, patience, *this, [this](x11::Owned<xcb_generic_event_t> event) { handle(std::move(event)); },
           [this] {
-              // A hold that began after the limit struck is not this one.
+              // A hold that began after the limit struck is another.
               if (m_watch.isHeld())
                   return;
               // Where the window has the keyboard, the hold only waited for a key to hand on.
@@ -136,6 +136,9 @@ void X11Shortcuts::handle(x11::Owned<xcb_generic_event_t> event)
 
 void X11Shortcuts::handleShortcut(const xcb_key_press_event_t& press, const QString& id)
 {
+    // A hold that the limit has ended, before this thread heard of it, is over.
+    if (!m_watch.isHeld())
+        m_hold.reset();
     m_heldKey = press.detail;
     m_taking = XCB_NONE;
     Q_EMIT pressed(id);
@@ -151,7 +154,7 @@ void X11Shortcuts::handleShortcut(const xcb_key_press_event_t& press, const QStr
 
 void X11Shortcuts::holdFor(xcb_window_t window)
 {
-    if (!m_watch.isHeld()) {
+    if (!m_hold) {
         // The passive grab would end as the hot key is released; an active one of this connection's own outlasts it,
         // and the keyboard stays frozen meanwhile.
         bool isGranted = false;
@@ -175,6 +178,7 @@ void X11Shortcuts::holdFor(xcb_window_t window)
     const bool isFocused = m_connection.inputFocus() == window;
     m_watch.wake();
     m_windowCheck.start();
+    std::ignore = awaitInput(m_hold->number);
     if (isFocused)
         noteFocus(window);
 }
@@ -204,8 +208,8 @@ void X11Shortcuts::passOn(bool isOtherPress)
 
 void X11Shortcuts::step()
 {
-    m_watch.change(x11::KeyboardWatch::Keyboard::Held,
-                   [this] { xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME); });
+    if (!m_watch.whileHeld([this] { xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME); }))
+        m_hold.reset();
 }
 
 void X11Shortcuts::endHold(bool servesTheKey)
@@ -219,19 +223,33 @@ void X11Shortcuts::endHold(bool servesTheKey)
 
 void X11Shortcuts::noteFocus(xcb_window_t window)
 {
-    if (m_hold && m_hold->window == window && !std::exchange(m_hold->awaitsInput, true))
-        std::ignore = handOver(m_hold->number);
+    if (!m_hold)
+        return;
+    if (m_hold->window == window) {
+        if (!std::exchange(m_hold->hasFocus, true))
+            handOverIfReady();
+    } else if (!m_hold->hasFocus) {
+        // Another window of Orv's has taken the keyboard first, such as a selection of a region that keeps it: the
+        // keys are its.
+        endHold(false);
+    }
 }
 
-Task<> X11Shortcuts::handOver(int hold)
+Task<> X11Shortcuts::awaitInput(int hold)
 {
     if (m_inputReady)
         co_await m_inputReady(m_hold->window);
+    if (m_hold && m_hold->number == hold) {
+        m_hold->isServed = true;
+        handOverIfReady();
+    }
+}
+
+void X11Shortcuts::handOverIfReady()
+{
     // Stepping twice would let a key past before it had been handled here.
-    if (!m_hold || m_hold->number != hold)
-        co_return;
-    m_hold->hasKeyboard = true;
-    step();
+    if (m_hold->hasFocus && m_hold->isServed && !std::exchange(m_hold->hasKeyboard, true))
+        step();
 }
 
 } // namespace orv

@@ -20,7 +20,7 @@ public:
     /// The longest that the keyboard waits for a window.
     static constexpr std::chrono::milliseconds patience{4000};
 
-    /// Waits until the input method, if any, serves the window of Orv's that has just taken the focus.
+    /// Waits until the input method, if any, serves the window of Orv's that is about to take the focus.
     using InputReady = std::function<Task<>(xcb_window_t window)>;
 
     explicit X11Shortcuts(std::shared_ptr<x11::FocusHandover> handover = std::make_shared<x11::FocusHandover>(),
@@ -40,8 +40,9 @@ private:
     struct Hold {
         xcb_window_t window = XCB_NONE;
         int number = 0;
-        bool hasKeyboard = false; ///< And its input method serves it.
-        bool awaitsInput = false;
+        bool hasFocus = false;
+        bool isServed = false; ///< By the input method.
+        bool hasKeyboard = false; ///< Both.
     };
 
     bool acquire(Grab grab);
@@ -55,7 +56,8 @@ private:
     /// The keyboard is frozen at a key that has come here, which is served again unless it is a hot key.
     void endHold(bool servesTheKey = true);
     void noteFocus(xcb_window_t window);
-    Task<> handOver(int hold);
+    Task<> awaitInput(int hold);
+    void handOverIfReady();
 
     x11::Connection m_connection;
     std::shared_ptr<x11::FocusHandover> m_handover;

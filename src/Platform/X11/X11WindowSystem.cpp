@@ -67,7 +67,6 @@ void X11WindowSystem::restoreFocus(const FocusedWindow& window)
 void X11WindowSystem::takeFocus(QWindow& window)
 {
     m_awaitsFocus = window.winId();
-    Q_EMIT m_handover->taking(m_awaitsFocus);
     if (isViewable(m_connection, m_awaitsFocus))
         activate(std::exchange(m_awaitsFocus, XCB_NONE));
 }
@@ -175,7 +174,7 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray&, void* event, qintptr*
     if (const auto* loss = eventAs<xcb_focus_out_event_t>(event, XCB_FOCUS_OUT))
         return loss->mode == XCB_NOTIFY_MODE_GRAB;
     if (const auto* gain = eventAs<xcb_focus_in_event_t>(event, XCB_FOCUS_IN);
-        gain && gain->detail != XCB_NOTIFY_DETAIL_POINTER)
+        gain && gain->detail != XCB_NOTIFY_DETAIL_POINTER && gain->mode != XCB_NOTIFY_MODE_UNGRAB)
         Q_EMIT m_handover->took(gain->event);
 
     if (const auto* map = eventAs<xcb_map_notify_event_t>(event, XCB_MAP_NOTIFY)) {

@@ -17,6 +17,7 @@ public:
     FocusedWindow focusedWindow() const override;
     void restoreFocus(const FocusedWindow& window) override;
     void takeFocus(QWindow& window) override;
+    void claimKeys(QWindow& window) override { Q_EMIT m_handover->taking(window.winId()); }
     bool hasCompositor() const override { return m_hasCompositor; }
     void setInputRegion(QWindow& window, const QRegion& region) override;
     void setShape(QWindow& window, const QRegion& devicePixels) override;
