@@ -59,9 +59,13 @@ std::unique_ptr<Keyboard> throughInputMethods(std::unique_ptr<Keyboard> keyboard
 
 void addX11Services(Desktop& desktop, const std::shared_ptr<SessionBus>& bus)
 {
-    desktop.windows = std::make_unique<X11WindowSystem>();
+    auto handover = std::make_shared<x11::FocusHandover>();
+    desktop.windows = std::make_unique<X11WindowSystem>(handover);
     desktop.clipboard = std::make_unique<X11Clipboard>();
-    desktop.shortcuts = std::make_unique<X11Shortcuts>();
+    desktop.shortcuts = std::make_unique<X11Shortcuts>(
+        handover, [fcitx5 = std::make_shared<Fcitx5InputMethod>(bus)](xcb_window_t window) {
+            return fcitx5->waitUntilServing(window, 3s);
+        });
     desktop.keyboard = throughInputMethods(std::make_unique<ThreadedKeyboard>(x11::pressKeys), bus);
     desktop.capture = std::make_unique<X11ScreenCapture>();
     desktop.permissions = std::make_unique<X11Permissions>();

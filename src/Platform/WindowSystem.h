@@ -30,6 +30,9 @@ public:
     virtual void restoreFocus(const FocusedWindow& window) = 0;
     /// Gives the keyboard to one of Orv's windows that has just been shown, with or without a window manager.
     virtual void takeFocus(QWindow& window) = 0;
+    /// Says, while a hot key is being handled, that the keys typed after it are the window's, which is about to take
+    /// the keyboard: where the desktop lets Orv, they wait for it.
+    virtual void claimKeys(QWindow& window) { Q_UNUSED(window) }
 
     /// Whether translucent pixels are blended; without a compositor they come out black.
     [[nodiscard]] virtual bool hasCompositor() const = 0;

@@ -67,6 +67,23 @@ TEST_F(Composing, EveryTypedFilterShowsTheCompositionWithTheCandidatesAtItsCaret
     }
 }
 
+/// A window's first showing is the slowest, and it has no input context yet.
+TEST_F(Composing, KeysTypedAtOnceAfterTheHotKeyAreComposed)
+{
+    app.start();
+    for (const auto& [title, summon] : {std::pair<QString, QString>{"Frequent CLIs", "ctrl+alt+Return"},
+                                        std::pair<QString, QString>{"Tool Launcher", "ctrl+alt+space"}}) {
+        SCOPED_TRACE(title.toStdString());
+        desktop.press(summon + " n i h a o");
+        EXPECT_TRUE(app.sees(Named("ni hao").exactly().in(title)));
+        inputMethod->waitForCandidates();
+        desktop.press("space");
+        EXPECT_TRUE(app.sees(Named("你好").exactly().in(title)));
+        desktop.press("Escape Escape");
+        desktop.waitForWindowToClose(title);
+    }
+}
+
 TEST_F(Composing, TheEnginesKeysStayWithItAndThePalettesKeysWorkWhenItIsOff)
 {
     Terminal terminal(desktop);

@@ -158,6 +158,39 @@ TEST_F(FrequentCLIs, TextDroppedOnTheEditorFromAProgramThatHangsHoldsUpNothing)
     EXPECT_TRUE(frozen.thaw().contains("ended: copied"));
 }
 
+/// A fast typist's keys follow the hot key within a few milliseconds, before the palette is on the screen.
+TEST_F(FrequentCLIs, EveryKeyTypedAtOnceAfterTheHotKeyIsThePalettes)
+{
+    const auto entry = [](const QString& title, const QString& command) {
+        return QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                           {"title", title},
+                           {"command", command},
+                           {"pressReturn", true}};
+    };
+    app.quit();
+    app.seed("FrequentCLIs/commands.json",
+             QJsonDocument(QJsonArray{entry("q only", "echo q"), entry("xq both", "echo xq")}).toJson());
+    app.start();
+    terminal.waitForFocus();
+
+    // A key lost to the window below, or taken by the palette before its filter, would type the other row.
+    QString typed;
+    for (int run = 1; run <= 20; ++run) {
+        SCOPED_TRACE(run);
+        desktop.press("ctrl+alt+Return x q Return");
+        typed += "echo xq\n";
+        ASSERT_TRUE(terminal.receives(typed));
+        desktop.waitForWindowToClose("Frequent CLIs");
+        terminal.waitForFocus();
+    }
+
+    // Pressed again at once, the hot key closes the palette, and what follows is the terminal's.
+    desktop.press("ctrl+alt+Return ctrl+alt+Return z Return");
+    typed += "z\n";
+    EXPECT_TRUE(terminal.receives(typed));
+    EXPECT_FALSE(desktop.window("Frequent CLIs"));
+}
+
 TEST_F(FrequentCLIs, CommandsAreAddedReorderedAndRemovedInTheEditor)
 {
     desktop.press("ctrl+alt+t");

@@ -96,6 +96,22 @@ TEST_F(Launcher, ClosesByItsHotKeyOrOnLosingTheKeyboardAndYieldsToAnOpenPanel)
     EXPECT_FALSE(desktop.window(title));
 }
 
+TEST_F(Launcher, EveryKeyTypedAtOnceAfterItsHotKeyIsItsOwn)
+{
+    Terminal terminal(desktop);
+    app.start();
+
+    for (int run = 1; run <= 20; ++run) {
+        SCOPED_TRACE(run);
+        desktop.press("ctrl+alt+space f r e q");
+        ASSERT_TRUE(app.sees(Named("freq").exactly().in(title)));
+        desktop.press("ctrl+alt+space");
+        desktop.waitForWindowToClose(title);
+        terminal.waitForFocus();
+        ASSERT_EQ(terminal.received(), "");
+    }
+}
+
 TEST_F(Launcher, OpensOverTheMenuWindow)
 {
     app.start();

@@ -55,6 +55,8 @@ void PalettePanel::bringToFront()
 {
     show();
     raise();
+    // A palette, opened by its hot key, is where a fast typist's next keys are meant to go.
+    Desktop::shared().windows->claimKeys(*windowHandle());
     Desktop::shared().windows->takeFocus(*windowHandle());
 }
 

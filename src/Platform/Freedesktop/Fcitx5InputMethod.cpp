@@ -1,5 +1,7 @@
 #include "Platform/Freedesktop/Fcitx5InputMethod.h"
 
+#include "Base/Log.h"
+
 #include "Platform/Freedesktop/SessionPrograms.h"
 
 #include <QDeadlineTimer>
@@ -99,12 +101,49 @@ Task<Result<>> Fcitx5InputMethod::restore(State state)
 /// taken it, the controller would act on another than the one that gets the keys. A toolkit's module names a context
 /// by the program; fcitx5 5.1 names one that the compositor serves by the window's app id, which is Orv's desktop file
 /// name (measured on KWin 6.3: `local.orv.Orv` beside `org.kde.konsole`).
-Task<Result<std::optional<fcitx5::Context>>> Fcitx5InputMethod::waitForTheTarget()
+QStringList Fcitx5InputMethod::ownNames()
 {
     QStringList self{QFileInfo(QCoreApplication::applicationFilePath()).fileName()};
     // fcitx5 5.0 leaves the contexts that the compositor serves unnamed: such a one is never Orv's.
     if (!QGuiApplication::desktopFileName().isEmpty())
         self.append(QGuiApplication::desktopFileName());
+    return self;
+}
+
+Task<> Fcitx5InputMethod::waitUntilServing(quint64 window, std::chrono::milliseconds limit)
+{
+    // Qt's module asks for the context of a window as it first takes the focus, and lets keys through uncomposed until
+    // the answer is in; a known window's context takes the focus before any key that follows. Called before the window
+    // has the focus, so that the contexts that are there already are those of other windows.
+    if (m_contextOfWindow.contains(window) || !qEnvironmentVariable("QT_IM_MODULE").startsWith("fcitx")
+        || !runsInThisSession("fcitx5"))
+        co_return;
+    const QStringList self = ownNames();
+    const QDeadlineTimer deadline(limit);
+    std::optional<QStringList> before;
+    while (!deadline.hasExpired()) {
+        const Result<Variant> info = co_await call("DebugInfo");
+        if (!info)
+            co_return;
+        const QStringList ready = fcitx5::readyContexts(info->at(0).text(), self);
+        if (!before) {
+            before = ready;
+        } else if (const auto fresh =
+                       std::ranges::find_if(ready, [&](const QString& context) { return !before->contains(context); });
+                   fresh != ready.end()) {
+            m_contextOfWindow.insert(window, *fresh);
+            co_return;
+        }
+        co_await delay(5ms);
+    }
+    // Its context will have come by the next showing; a slow fcitx5 need not freeze the keyboard again.
+    m_contextOfWindow.insert(window, QString());
+    logLine("fcitx5 did not serve the window that a hot key opened in time: keys typed at once may pass uncomposed.");
+}
+
+Task<Result<std::optional<fcitx5::Context>>> Fcitx5InputMethod::waitForTheTarget()
+{
+    const QStringList self = ownNames();
     const QDeadlineTimer deadline(patienceWithFocus);
     while (true) {
         const Result<Variant> info = co_await call("DebugInfo");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +16,10 @@ struct Context {
 
 /// The context that has the focus, by fcitx5's description of them all; none when none has it.
 [[nodiscard]] std::optional<Context> focusedContext(const QString& debugInfo);
+
+/// The ids of the contexts of `programs` whose program has told fcitx5 what it can do, which Qt's module does once it
+/// has the answer to its request for the context. A window of Orv's that shows no field leaves its context unfocused.
+[[nodiscard]] QStringList readyContexts(const QString& debugInfo, const QStringList& programs);
 
 /// Keyboard layouts are engines too, and the only ones that hand keys on unchanged.
 [[nodiscard]] bool composes(const QString& engine);

@@ -33,8 +33,9 @@ bool isViewable(const x11::Connection& connection, xcb_window_t window)
 
 } // namespace
 
-X11WindowSystem::X11WindowSystem()
-    : m_compositorSelection(m_connection.screenAtom("_NET_WM_CM_S"))
+X11WindowSystem::X11WindowSystem(std::shared_ptr<x11::FocusHandover> handover)
+    : m_handover(std::move(handover))
+    , m_compositorSelection(m_connection.screenAtom("_NET_WM_CM_S"))
     , m_selectionEvent(m_connection.watchSelection(m_connection.createHelperWindow(), m_compositorSelection))
     , m_hasCompositor(m_connection.ownerOf(m_compositorSelection) != XCB_NONE)
 {
@@ -172,6 +173,9 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray&, void* event, qintptr*
     // Any grab of the keyboard, such as a held hot key, is reported as a loss of the focus.
     if (const auto* loss = eventAs<xcb_focus_out_event_t>(event, XCB_FOCUS_OUT))
         return loss->mode == XCB_NOTIFY_MODE_GRAB;
+    if (const auto* gain = eventAs<xcb_focus_in_event_t>(event, XCB_FOCUS_IN);
+        gain && gain->detail != XCB_NOTIFY_DETAIL_POINTER && gain->mode != XCB_NOTIFY_MODE_UNGRAB)
+        Q_EMIT m_handover->took(gain->event);
 
     if (const auto* map = eventAs<xcb_map_notify_event_t>(event, XCB_MAP_NOTIFY)) {
         // Window managers pass the shape on to their frame only when it changes after they have made one.

@@ -2,6 +2,7 @@
 
 #include "Platform/WindowSystem.h"
 #include "Platform/X11/Connection.h"
+#include "Platform/X11/FocusHandover.h"
 
 #include <QAbstractNativeEventFilter>
 
@@ -11,11 +12,12 @@ namespace orv {
 /// loss of the focus, so a panel may simply close on `WindowDeactivate`.
 class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter {
 public:
-    X11WindowSystem();
+    explicit X11WindowSystem(std::shared_ptr<x11::FocusHandover> handover = std::make_shared<x11::FocusHandover>());
 
     FocusedWindow focusedWindow() const override;
     void restoreFocus(const FocusedWindow& window) override;
     void takeFocus(QWindow& window) override;
+    void claimKeys(QWindow& window) override { Q_EMIT m_handover->taking(window.winId()); }
     bool hasCompositor() const override { return m_hasCompositor; }
     void setInputRegion(QWindow& window, const QRegion& region) override;
     void setShape(QWindow& window, const QRegion& devicePixels) override;
@@ -35,6 +37,7 @@ private:
     void applyInputRegion(xcb_window_t window);
 
     x11::Connection& m_connection = x11::Connection::ofQt();
+    std::shared_ptr<x11::FocusHandover> m_handover;
     xcb_atom_t m_compositorSelection;
     int m_selectionEvent;
     bool m_hasCompositor;

@@ -47,5 +47,26 @@ TEST(Fcitx5Rules, TheFocusedContextIsReadFromFcitx5sDescription)
     }
 }
 
+TEST(Fcitx5Rules, OrvsContextsCountOnceItsProgramHasToldWhatItCanDo)
+{
+    const struct {
+        const char* debugInfo;
+        QStringList ready;
+    } cases[] = {
+        {"  IC [7e0c] program:orv frontend:dbus cap:16000800072 focus:1\n", {"7e0c"}},
+        {"  IC [7e0c] program:orv frontend:dbus cap:0 focus:1\n", {}},
+        {"Group [x11::3] has 3 InputContext(s)\n"
+         "  IC [7e0c] program:orv frontend:dbus cap:72 focus:0\n"
+         "  IC [11ab] program:xterm frontend:xim cap:72 focus:1\n"
+         "  IC [88c1] program:local.orv.Orv frontend:wayland cap:72 focus:0\n",
+         {"7e0c", "88c1"}},
+        {"", {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.debugInfo);
+        EXPECT_EQ(readyContexts(test.debugInfo, {"orv", "local.orv.Orv"}), test.ready);
+    }
+}
+
 } // namespace
 } // namespace orv::fcitx5
