@@ -35,12 +35,13 @@ void FontCacheRelease::releaseIfIdle()
     if (std::ranges::any_of(windows, [](const QWidget* window) { return window->isVisible(); }))
         return;
     // Below its floor the cache has no timer, and keeping it spares the next window its loading.
-    if (QAbstractEventDispatcher::instance()->registeredTimers(QFontCache::instance()).isEmpty())
-        return;
-    // The cache of this thread is deleted with its timer. Fonts in use notice that their engines came from another
-    // cache and load new ones when they are next drawn.
-    QFontCache::cleanup();
-    // Their glyphs were most of what the windows added, and left holes all through the heap.
+    if (!QAbstractEventDispatcher::instance()->registeredTimers(QFontCache::instance()).isEmpty()) {
+        // The cache of this thread is deleted with its timer. Fonts in use notice that their engines came from
+        // another cache and load new ones when they are next drawn.
+        QFontCache::cleanup();
+    }
+    // What the windows built and dropped (glyphs, decoded thumbnails, a list's rows) left free holes all through the
+    // heap, and the allocator gives back on its own only what lies at the heap's top.
     malloc_trim(0);
 }
 
