@@ -18,6 +18,7 @@
 #include "Platform/Desktop.h"
 #include "UI/Appearance.h"
 #include "UI/Symbols.h"
+#include "UI/Theme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,8 @@ void AppDelegate::start()
     UpdaterService::controller().start();
     UpdaterService::controller().announceUpdateIfNeeded();
     OnboardingWindowController::shared().showIfNeeded();
+    // Soon after the hot keys work, so that start-up does not wait for it, and before a person presses one.
+    QTimer::singleShot(300ms, this, [] { Theme::prepareFonts(); });
 }
 
 Result<> AppDelegate::answer(const QString& request)
