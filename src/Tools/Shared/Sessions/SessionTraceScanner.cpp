@@ -10,14 +10,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory_resource>
+#include <mutex>
 #include <sys/stat.h>
 
 // Every log is listed on every scan, and there may be tens of thousands. So the listing works on bytes and system
 // calls: one `fstatat` for each log, and no QString until a log is opened.
 //
-// The paths live in blocks of their own, which go back to the system as a whole when the scan ends. As a string each,
-// they were freed in small pieces into the arenas of the pool threads that listed them, and the allocator hands back
-// an arena's free top only when a large block is freed there: a scan of 100,000 logs left 40 MB behind.
+// The paths and lists live in large blocks of the scan's own, which go back to the system as a whole when it ends. As a
+// string each, they were freed in small pieces into the arenas of the pool threads that listed them, and the allocator
+// hands back an arena's free top only when a large block is freed there: a scan of 100,000 logs left 50 MB behind.
 
 namespace orv {
 namespace {
@@ -54,16 +55,37 @@ struct Folder {
     const LogLayout* layout;
 };
 
+/// Memory that every thread of a scan takes from, and that is given back whole.
+class ScanMemory : public std::pmr::memory_resource {
+private:
+    void* do_allocate(size_t bytes, size_t alignment) override
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_blocks.allocate(bytes, alignment);
+    }
+    void do_deallocate(void* /*memory*/, size_t /*bytes*/, size_t /*alignment*/) override {}
+    [[nodiscard]] bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override
+    {
+        return this == &other;
+    }
+
+    std::mutex m_mutex;
+    std::pmr::monotonic_buffer_resource m_blocks{firstBlock};
+};
+
 struct Listing {
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> memory =
-        std::make_unique<std::pmr::monotonic_buffer_resource>(firstBlock);
-    std::pmr::vector<Candidate> logs{memory.get()};
+    explicit Listing(ScanMemory& memory)
+        : logs(&memory)
+    {
+    }
+
+    std::pmr::vector<Candidate> logs;
     std::vector<Folder> folders;
 
     [[nodiscard]] std::string_view keep(std::string_view folder, std::string_view name) const
     {
         const size_t size = folder.size() + 1 + name.size();
-        auto* path = static_cast<char*>(memory->allocate(size + 1, 1));
+        auto* path = static_cast<char*>(logs.get_allocator().resource()->allocate(size + 1, 1));
         std::memcpy(path, folder.data(), folder.size());
         path[folder.size()] = '/';
         std::memcpy(path + folder.size() + 1, name.data(), name.size());
@@ -72,11 +94,9 @@ struct Listing {
     }
 };
 
-/// The logs of every listing, and the memory of their paths.
+/// The logs of every listing, in the memory that their paths are in.
 struct Candidates {
-    std::vector<std::unique_ptr<std::pmr::monotonic_buffer_resource>> paths;
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> memory =
-        std::make_unique<std::pmr::monotonic_buffer_resource>(firstBlock);
+    std::unique_ptr<ScanMemory> memory = std::make_unique<ScanMemory>();
     std::pmr::vector<Candidate> logs{memory.get()};
 };
 
@@ -131,15 +151,15 @@ Candidates candidates(const SessionSources& sources)
             Folder folder;
             Listing listing;
         };
-        std::vector<Work> works(level.size());
-        for (size_t index = 0; index < level.size(); ++index)
-            works[index].folder = std::move(level[index]);
+        std::vector<Work> works;
+        works.reserve(level.size());
+        for (Folder& folder : level)
+            works.push_back({std::move(folder), Listing(*all.memory)});
         QtConcurrent::blockingMap(backgroundPool(), works, [](Work& work) { list(work.folder, work.listing); });
         level.clear();
         for (Work& work : works) {
             all.logs.insert(all.logs.end(), work.listing.logs.begin(), work.listing.logs.end());
             std::ranges::move(work.listing.folders, std::back_inserter(level));
-            all.paths.push_back(std::move(work.listing.memory));
         }
     }
     return all;
