@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <QWidget>
 #include <QWindow>
 
@@ -78,6 +79,19 @@ void settle(const std::shared_ptr<Unsettled>& unsettled)
     }
 }
 
+/// One thread settles every hidden window's place. The pictures it reads are large and many, and on a thread of its
+/// own they reuse one arena of the allocator's rather than growing that of each pool thread in turn.
+QThreadPool& settler()
+{
+    static QThreadPool* pool = [] {
+        auto* serial = new QThreadPool;
+        serial->setMaxThreadCount(1);
+        serial->setExpiryTimeout(-1); // An expiring thread would wake the idle process.
+        return serial;
+    }();
+    return *pool;
+}
+
 } // namespace
 
 /// Learns where the application's windows hide, and settles the screen there in the background. A picture taken
@@ -126,7 +140,7 @@ private:
         const std::scoped_lock lock(m_unsettled->mutex);
         m_unsettled->area |= std::exchange(m_hidden, {});
         if (!std::exchange(m_unsettled->isSettling, true))
-            m_settling = QtConcurrent::run(backgroundPool(), [unsettled = m_unsettled] { settle(unsettled); });
+            m_settling = QtConcurrent::run(&settler(), [unsettled = m_unsettled] { settle(unsettled); });
     }
 
     QRect m_hidden;
