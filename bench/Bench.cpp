@@ -93,6 +93,34 @@ qint64 wakeUpsOf(pid_t process)
     return count;
 }
 
+std::optional<double> workDoneByRestingThread(pid_t process)
+{
+    const std::string folder = "/proc/" + std::to_string(process);
+    std::string id, name, state;
+    double nanoseconds = 0;
+    std::ifstream(folder + "/stat") >> id >> name >> state;
+    std::ifstream(folder + "/schedstat") >> nanoseconds;
+    return state == "S" ? std::optional(nanoseconds / 1e6) : std::nullopt;
+}
+
+double slowestFrame(pid_t process, const std::function<void()>& cause)
+{
+    std::optional<double> atLastRest;
+    spinUntil("it rests", [&] { return (atLastRest = workDoneByRestingThread(process)).has_value(); });
+    cause();
+
+    double slowest = 0;
+    std::optional<double> previous;
+    for (const QDeadlineTimer end(500ms); !end.hasExpired(); std::this_thread::sleep_for(500us)) {
+        const std::optional<double> now = workDoneByRestingThread(process);
+        if (now && now == previous)
+            slowest = std::max(slowest, *now - *std::exchange(atLastRest, now));
+        previous = now;
+    }
+    spinUntil("it rests", [&] { return (previous = workDoneByRestingThread(process)).has_value(); });
+    return std::max(slowest, *previous - *atLastRest);
+}
+
 Bench::Bench()
 {
     app.isAccessible = false;

@@ -26,6 +26,12 @@ double megabytesOf(pid_t process, const QString& field = "VmRSS");
 /// How often any of its threads has been given a processor so far.
 qint64 wakeUpsOf(pid_t process);
 
+/// How many milliseconds the main thread has run so far; nothing while it is running.
+std::optional<double> workDoneByRestingThread(pid_t process);
+/// The most work that the main thread does between two rests in the half second after `cause`. It rests after every
+/// frame that it finishes in time, and frames that it does not finish in time add up.
+double slowestFrame(pid_t process, const std::function<void()>& cause);
+
 /// Orv as it runs for a user without a screen reader, and the measures that need its desktop.
 class Bench : public EndToEndTest {
 protected:

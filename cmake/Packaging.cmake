@@ -71,6 +71,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # with libqt6gui6, which dpkg-shlibdeps finds.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-image-formats-plugins, fonts-inter, fonts-jetbrains-mono, fonts-dancingscript")
+get_property(lazy_packages GLOBAL PROPERTY ORV_LAZY_PACKAGES)
+foreach(package IN LISTS lazy_packages)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
+endforeach()
 # The sounds of notifications and of a finished task are the freedesktop theme's.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "ca-certificates, fonts-noto-color-emoji, libsecret-tools, sound-theme-freedesktop, xdg-utils")

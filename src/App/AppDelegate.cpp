@@ -21,6 +21,7 @@
 #include "Platform/PressBinding.h"
 #include "UI/Appearance.h"
 #include "UI/Symbols.h"
+#include "UI/Theme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,6 +96,8 @@ void AppDelegate::start()
     UpdaterService::controller().start();
     UpdaterService::controller().announceUpdateIfNeeded();
     OnboardingWindowController::shared().showIfNeeded();
+    // Soon after the hot keys work, so that start-up does not wait for it, and before a person presses one.
+    QTimer::singleShot(300ms, this, [] { Theme::prepareFonts(); });
 }
 
 Result<> AppDelegate::answer(const QString& request)

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QBackingStore>
 #include <QWidget>
 #include <QtGui/private/qfont_p.h>
 
@@ -35,12 +36,19 @@ void FontCacheRelease::releaseIfIdle()
     if (std::ranges::any_of(windows, [](const QWidget* window) { return window->isVisible(); }))
         return;
     // Below its floor the cache has no timer, and keeping it spares the next window its loading.
-    if (QAbstractEventDispatcher::instance()->registeredTimers(QFontCache::instance()).isEmpty())
-        return;
-    // The cache of this thread is deleted with its timer. Fonts in use notice that their engines came from another
-    // cache and load new ones when they are next drawn.
-    QFontCache::cleanup();
-    // Their glyphs were most of what the windows added, and left holes all through the heap.
+    if (!QAbstractEventDispatcher::instance()->registeredTimers(QFontCache::instance()).isEmpty()) {
+        // The cache of this thread is deleted with its timer. Fonts in use notice that their engines came from
+        // another cache and load new ones when they are next drawn.
+        QFontCache::cleanup();
+    }
+    // A hidden window keeps the shared memory that it was last painted into. The next painting makes it anew at the
+    // window's size, and paints the whole window into it, as it does after a resize.
+    for (QWidget* window : windows) {
+        if (QBackingStore* store = window->backingStore(); store && store->size().width() > 1)
+            store->resize({1, 1});
+    }
+    // What the windows built and dropped (glyphs, decoded thumbnails, a list's rows) left free holes all through the
+    // heap, and the allocator gives back on its own only what lies at the heap's top.
     malloc_trim(0);
 }
 

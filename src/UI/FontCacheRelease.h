@@ -9,7 +9,8 @@ namespace orv {
 /// The cache checks itself on a timer for as long as its font engines cost more than a fixed floor, which a few dozen
 /// sizes and weights reach; Orv's windows together hold more than that. While the windows live none of those engines
 /// can go, so the sweeps free nothing and go on for good: every ten seconds at first, then every five minutes.
-/// The windows load their fonts afresh the next time they are shown.
+/// The windows load their fonts afresh the next time they are shown. The heap's free pages go back to the system then
+/// too.
 class FontCacheRelease : public QObject {
 public:
     FontCacheRelease();

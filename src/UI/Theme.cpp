@@ -1,5 +1,11 @@
 #include "UI/Theme.h"
 
+#include "Base/Async.h"
+
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 
 namespace orv::Theme {
@@ -60,6 +66,49 @@ QFont font(int size, QFont::Weight weight, Design design)
 QFont font(TextStyle style, QFont::Weight weight, Design design)
 {
     return font(sizeOf(style), weight, design);
+}
+
+namespace {
+
+Task<> loadFonts()
+{
+    // Fontconfig reads its settings and the description of every installed font first.
+    co_await inBackground([] { std::ignore = QFontDatabase::families(); });
+    // The sizes and weights that the panels ask for.
+    struct Face {
+        int size;
+        QList<QFont::Weight> weights;
+        Design design = Design::Default;
+    };
+    const Face faces[] = {
+        {13, {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}},
+        {12, {QFont::Normal, QFont::Medium, QFont::DemiBold}},
+        {11, {QFont::Normal, QFont::Medium, QFont::DemiBold}},
+        {10, {QFont::Normal, QFont::DemiBold, QFont::Bold}},
+        {15, {QFont::Normal, QFont::DemiBold}},
+        {17, {QFont::DemiBold}},
+        {11, {QFont::Normal, QFont::DemiBold}, Design::Monospaced},
+        {12, {QFont::Normal}, Design::Monospaced},
+        {13, {QFont::Normal, QFont::Medium}, Design::Monospaced},
+        {15, {QFont::Normal}, Design::Monospaced},
+    };
+    // Each weight is a file of its own, and each size has its own pictures of the letters, which painting them makes.
+    const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;'-—…·×↑↓↩";
+    QImage canvas(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    for (const auto& [size, weights, design] : faces) {
+        for (const QFont::Weight weight : weights) {
+            painter.setFont(font(size, weight, design));
+            painter.drawText(0, 0, design == Design::Monospaced ? letters.first(64) : letters);
+        }
+    }
+}
+
+} // namespace
+
+void prepareFonts()
+{
+    loadFonts();
 }
 
 } // namespace orv::Theme

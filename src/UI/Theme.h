@@ -64,6 +64,10 @@ int sizeOf(TextStyle style);
 QFont font(int size, QFont::Weight weight = QFont::Normal, Design design = Design::Default);
 QFont font(TextStyle style, QFont::Weight weight = QFont::Normal, Design design = Design::Default);
 
+/// Finds and loads the fonts that the windows use most, which their first text would otherwise wait for. The font
+/// database is made on a pool thread; the fonts are loaded on this one, where the windows will look for them.
+void prepareFonts();
+
 } // namespace Theme
 
 } // namespace orv

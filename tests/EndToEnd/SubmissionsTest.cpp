@@ -1,4 +1,5 @@
 #include "Support/EndToEnd.h"
+#include "Support/Pictures.h"
 #include "Support/StandInService.h"
 
 namespace orv {
@@ -58,6 +59,38 @@ TEST_F(Submissions, AReportWithTwoSnipsArrivesWithItsCategoryAndBothTokens)
     desktop.type("Next");
     EXPECT_TRUE(app.seesValue("Message", "Next"));
     EXPECT_TRUE(app.sees("Add Snip"));
+}
+
+TEST_F(Submissions, ASnipShowsNoneOfOrvsWindows)
+{
+    server.answer(path, {.status = 201});
+    desktop.setWallpaper(plainImage({8, 8}, Qt::darkCyan));
+    app.start();
+
+    write("Where the panel was");
+    const QRect panel = desktop.window("Feedback")->area.adjusted(20, 20, -20, -20);
+    // Across where the panel and the overlay with its border and size label were: without a compositor from a
+    // picture taken as the panel hides, with one from the screen as the overlay hides.
+    snip(panel);
+    desktop.startCompositor();
+    snip(panel);
+    desktop.press("ctrl+Return");
+    EXPECT_TRUE(app.sees("Thanks — feedback sent!"));
+
+    int snips = 0;
+    for (const ReceivedRequest::Part& part : server.awaitRequest(path).parts()) {
+        if (part.name != "files")
+            continue;
+        ++snips;
+        const QImage snipped = QImage::fromData(part.data, "png");
+        QSet<QRgb> colours;
+        for (int y = 0; y < snipped.height(); ++y) {
+            for (int x = 0; x < snipped.width(); ++x)
+                colours.insert(snipped.pixel(x, y));
+        }
+        EXPECT_EQ(colours, QSet{QColor(Qt::darkCyan).rgb()}) << "snip " << snips;
+    }
+    EXPECT_EQ(snips, 2);
 }
 
 TEST_F(Submissions, AFailureKeepsTheDraftForARetry)

@@ -1,6 +1,7 @@
 #include "Platform/Freedesktop/DesktopWorkspace.h"
 
 #include "Base/BuildSettings.h"
+#include "Base/LazyLibrary.h"
 #include "Base/Log.h"
 
 #include <QDesktopServices>
@@ -37,13 +38,20 @@ DesktopWorkspace::DesktopWorkspace(std::shared_ptr<SessionBus> bus, const QStrin
 
 void DesktopWorkspace::play(Sound sound)
 {
-    if (ca_context* context = nullptr; !m_sounds && ca_context_create(&context) == CA_SUCCESS)
-        m_sounds.reset(context, ca_context_destroy);
+    // Most runs play no sound: the library and the several that it needs are loaded at the first.
+    static LazyLibrary canberra(ORV_CANBERRA_SONAME);
+    static auto* const create = canberra.function<decltype(ca_context_create)>("ca_context_create");
+    static auto* const destroy = canberra.function<decltype(ca_context_destroy)>("ca_context_destroy");
+    static auto* const playSound = canberra.function<decltype(ca_context_play)>("ca_context_play");
+    if (!create || !destroy || !playSound)
+        return;
+    if (ca_context* context = nullptr; !m_sounds && create(&context) == CA_SUCCESS)
+        m_sounds.reset(context, destroy);
     // Starting a sound waits for the sound server. A thread that still shares the context is stuck on a frozen one.
     if (m_sounds.use_count() != 1)
         return;
     std::thread([context = m_sounds, name = sound == Sound::Complete ? "complete" : "bell"] {
-        ca_context_play(context.get(), 0, CA_PROP_EVENT_ID, name, CA_PROP_APPLICATION_NAME, "Orv", nullptr);
+        playSound(context.get(), 0, CA_PROP_EVENT_ID, name, CA_PROP_APPLICATION_NAME, "Orv", nullptr);
     }).detach();
 }
 

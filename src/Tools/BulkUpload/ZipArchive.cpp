@@ -1,5 +1,6 @@
 #include "Tools/BulkUpload/ZipArchive.h"
 
+#include "Base/LazyLibrary.h"
 #include "Core/Text/Strings.h"
 
 #include <QFileInfo>
@@ -34,6 +35,50 @@ fs::path unusedName(const fs::path& name, QSet<QByteArray>& taken)
     return candidate;
 }
 
+/// The zip library, loaded when the first folder is zipped.
+struct ZipLibrary {
+    LazyLibrary library{ORV_LIBARCHIVE_SONAME};
+    decltype(&::archive_entry_copy_pathname) copyPathname =
+        library.function<decltype(::archive_entry_copy_pathname)>("archive_entry_copy_pathname");
+    decltype(&::archive_entry_copy_stat) copyStat =
+        library.function<decltype(::archive_entry_copy_stat)>("archive_entry_copy_stat");
+    decltype(&::archive_entry_copy_symlink) copySymlink =
+        library.function<decltype(::archive_entry_copy_symlink)>("archive_entry_copy_symlink");
+    decltype(&::archive_entry_free) freeEntry = library.function<decltype(::archive_entry_free)>("archive_entry_free");
+    decltype(&::archive_entry_new) newEntry = library.function<decltype(::archive_entry_new)>("archive_entry_new");
+    decltype(&::archive_errno) errorNumber = library.function<decltype(::archive_errno)>("archive_errno");
+    decltype(&::archive_error_string) errorString =
+        library.function<decltype(::archive_error_string)>("archive_error_string");
+    decltype(&::archive_write_close) close = library.function<decltype(::archive_write_close)>("archive_write_close");
+    decltype(&::archive_write_data) writeData = library.function<decltype(::archive_write_data)>("archive_write_data");
+    decltype(&::archive_write_free) freeArchive =
+        library.function<decltype(::archive_write_free)>("archive_write_free");
+    decltype(&::archive_write_header) writeHeader =
+        library.function<decltype(::archive_write_header)>("archive_write_header");
+    decltype(&::archive_write_new) newArchive = library.function<decltype(::archive_write_new)>("archive_write_new");
+    decltype(&::archive_write_open_filename) openFile =
+        library.function<decltype(::archive_write_open_filename)>("archive_write_open_filename");
+    decltype(&::archive_write_set_bytes_in_last_block) setBytesInLastBlock =
+        library.function<decltype(::archive_write_set_bytes_in_last_block)>("archive_write_set_bytes_in_last_block");
+    decltype(&::archive_write_set_bytes_per_block) setBytesPerBlock =
+        library.function<decltype(::archive_write_set_bytes_per_block)>("archive_write_set_bytes_per_block");
+    decltype(&::archive_write_set_format_zip) setFormatZip =
+        library.function<decltype(::archive_write_set_format_zip)>("archive_write_set_format_zip");
+
+    [[nodiscard]] bool isLoaded() const
+    {
+        return copyPathname && copyStat && copySymlink && freeEntry && newEntry && errorNumber && errorString && close
+            && writeData && freeArchive && writeHeader && newArchive && openFile && setBytesInLastBlock
+            && setBytesPerBlock && setFormatZip;
+    }
+};
+
+const ZipLibrary& zip()
+{
+    static const auto* library = new ZipLibrary;
+    return *library;
+}
+
 class ZipWriter {
 public:
     ZipWriter(fs::path path, Run run)
@@ -44,10 +89,10 @@ public:
 
     Result<> write(const QStringList& items)
     {
-        archive_write_set_format_zip(m_archive.get());
-        archive_write_set_bytes_per_block(m_archive.get(), chunkSize);
-        archive_write_set_bytes_in_last_block(m_archive.get(), 1);
-        if (archive_write_open_filename(m_archive.get(), m_path.c_str()) != ARCHIVE_OK)
+        zip().setFormatZip(m_archive.get());
+        zip().setBytesPerBlock(m_archive.get(), chunkSize);
+        zip().setBytesInLastBlock(m_archive.get(), 1);
+        if (zip().openFile(m_archive.get(), m_path.c_str()) != ARCHIVE_OK)
             return libraryError();
 
         QSet<QByteArray> taken;
@@ -56,7 +101,7 @@ public:
             if (Result<> added = add(source, unusedName(source.filename(), taken), ::stat); !added)
                 return added;
         }
-        return archive_write_close(m_archive.get()) == ARCHIVE_OK ? Result<>(Done{}) : libraryError();
+        return zip().close(m_archive.get()) == ARCHIVE_OK ? Result<>(Done{}) : libraryError();
     }
 
 private:
@@ -118,7 +163,7 @@ private:
             const ssize_t count = ::read(file, m_chunk.data(), static_cast<size_t>(std::min<off_t>(left, chunkSize)));
             if (count <= 0)
                 return problemWith(source, count < 0 ? qt_error_string(errno) : "It changed while it was read");
-            if (archive_write_data(m_archive.get(), m_chunk.data(), static_cast<size_t>(count)) != count)
+            if (zip().writeData(m_archive.get(), m_chunk.data(), static_cast<size_t>(count)) != count)
                 return libraryError();
             left -= count;
         }
@@ -127,25 +172,24 @@ private:
 
     Result<> beginEntry(const fs::path& name, const struct stat& status, const fs::path& linkTarget = {})
     {
-        const std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
-                                                                                  archive_entry_free);
-        archive_entry_copy_stat(entry.get(), &status);
-        archive_entry_copy_pathname(entry.get(), name.c_str());
+        const std::unique_ptr<archive_entry, decltype(ZipLibrary::freeEntry)> entry(zip().newEntry(), zip().freeEntry);
+        zip().copyStat(entry.get(), &status);
+        zip().copyPathname(entry.get(), name.c_str());
         if (!linkTarget.empty())
-            archive_entry_copy_symlink(entry.get(), linkTarget.c_str());
-        return archive_write_header(m_archive.get(), entry.get()) >= ARCHIVE_WARN ? Result<>(Done{}) : libraryError();
+            zip().copySymlink(entry.get(), linkTarget.c_str());
+        return zip().writeHeader(m_archive.get(), entry.get()) >= ARCHIVE_WARN ? Result<>(Done{}) : libraryError();
     }
 
     [[nodiscard]] Error libraryError() const
     {
         // For a full disk the library's own text is only "Write error".
-        const int number = archive_errno(m_archive.get());
-        return {number > 0 ? qt_error_string(number) : QString(archive_error_string(m_archive.get()))};
+        const int number = zip().errorNumber(m_archive.get());
+        return {number > 0 ? qt_error_string(number) : QString(zip().errorString(m_archive.get()))};
     }
 
     const fs::path m_path;
     const Run m_run;
-    std::unique_ptr<archive, decltype(&archive_write_free)> m_archive{archive_write_new(), archive_write_free};
+    std::unique_ptr<archive, decltype(ZipLibrary::freeArchive)> m_archive{zip().newArchive(), zip().freeArchive};
     std::vector<char> m_chunk = std::vector<char>(chunkSize);
 };
 
@@ -153,6 +197,8 @@ private:
 
 Result<> makeZip(const QStringList& items, const QString& archivePath, const Run& run)
 {
+    if (!zip().isLoaded())
+        return Error{QString("Couldn't create the zip: %1 is missing.").arg(ORV_LIBARCHIVE_SONAME)};
     Result<> written = ZipWriter(QFile::encodeName(archivePath).toStdString(), run).write(items);
     if (written || written.error().isCancellation())
         return written;

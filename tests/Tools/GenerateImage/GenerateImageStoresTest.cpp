@@ -67,7 +67,7 @@ TEST_F(GenerateImageStores, EntriesKeepTheirStoredForm)
     EXPECT_EQ(load().entries(), (QList{full, bare}));
 }
 
-TEST_F(GenerateImageStores, AnOverlongHistoryLoadsWholeAndIsTrimmedByTheNextImage)
+TEST_F(GenerateImageStores, AnOverlongHistoryKeepsTheNewestAndTheNextImageDropsTheRestsThumbnails)
 {
     QList<GenHistoryEntry> entries;
     while (entries.size() < 52) {
@@ -76,15 +76,36 @@ TEST_F(GenerateImageStores, AnOverlongHistoryLoadsWholeAndIsTrimmedByTheNextImag
     }
     writeFile(folder.filePath("history.json"), printJson(toJson(entries)));
     GenerateImageHistory history = load();
-    ASSERT_EQ(history.entries().size(), 52);
+    EXPECT_EQ(history.entries(), entries.first(50));
     ASSERT_FALSE(history.thumbnail(entries[49].id).isNull());
+    EXPECT_EQ(QDir(folder.filePath("Thumbnails")).entryList(QDir::Files).size(), 52);
 
     await(history.add(entry(), plainImage({8, 8})));
     JsonFile::waitForSaves(); // The thumbnails go once the shorter list is saved.
 
     EXPECT_EQ(history.entries().mid(1), entries.first(49));
+    EXPECT_EQ(load().entries().size(), 50);
     EXPECT_TRUE(history.thumbnail(entries[49].id).isNull());
     EXPECT_EQ(QDir(folder.filePath("Thumbnails")).entryList(QDir::Files).size(), 50);
+}
+
+TEST_F(GenerateImageStores, OnlyTheThumbnailsReadLastStayInMemory)
+{
+    GenerateImageHistory history = load();
+    QList<GenHistoryEntry> entries;
+    for (int added = 0; added < GenerateImageHistory::maxEntries; ++added) {
+        entries.append(entry());
+        await(history.add(entries.last(), plainImage({320, 320})));
+    }
+    for (const GenHistoryEntry& each : entries)
+        ASSERT_FALSE(history.thumbnail(each.id).isNull());
+    QDir(folder.filePath("Thumbnails")).removeRecursively();
+
+    const auto inMemory =
+        std::ranges::count_if(entries, [&](const auto& each) { return !history.thumbnail(each.id).isNull(); });
+    EXPECT_GE(inMemory, 7); // what a list shows at once
+    EXPECT_LT(inMemory, entries.size());
+    EXPECT_FALSE(history.thumbnail(entries.last().id).isNull());
 }
 
 TEST_F(GenerateImageStores, AnOlderEntryLosesAPathThatANewImageTakes)

@@ -10,6 +10,10 @@ GenerateImageHistory::GenerateImageHistory(const QString& directory, MonthlyCoun
     , m_counter(directory + "/quota.json", std::move(today))
     , m_thumbnails(directory + "/Thumbnails")
 {
+    // A longer list, written by hand or by another program, would be kept whole for the rest of the run, and each of
+    // its thumbnails with it. The file itself stays as it is until the next image.
+    while (m_entries.size() > maxEntries)
+        m_dropped.append(m_entries.takeLast().id);
 }
 
 GenerateImageHistory& GenerateImageHistory::shared()
@@ -30,6 +34,8 @@ Task<> GenerateImageHistory::add(const GenHistoryEntry& entry, const QImage& ima
     m_entries.prepend(entry);
     // A thumbnail goes only once the list without its entry is saved: a failed save leaves the entry on disk.
     QList<std::function<void()>> deletions;
+    for (const QUuid& id : std::exchange(m_dropped, {}))
+        deletions.append(m_thumbnails.remove(id));
     while (m_entries.size() > maxEntries)
         deletions.append(m_thumbnails.remove(m_entries.takeLast().id));
 

@@ -26,6 +26,8 @@ public:
 private:
     JsonFile m_file;
     QList<GenHistoryEntry> m_entries;
+    /// Entries past the limit in a file written elsewhere: their thumbnails go with the next saved list.
+    QList<QUuid> m_dropped;
     MonthlyCounter m_counter;
     ThumbnailFolder m_thumbnails;
 };

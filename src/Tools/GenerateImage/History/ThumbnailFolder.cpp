@@ -44,12 +44,12 @@ ThumbnailFolder::ThumbnailFolder(QString path)
 
 QImage ThumbnailFolder::thumbnail(const QUuid& id) const
 {
-    if (m_cache.contains(id))
-        return m_cache.value(id);
+    if (const QImage* cached = m_cache.object(id))
+        return *cached;
     const Result<QByteArray> jpeg = readRegularFile(pathOf(id));
     QImage image = jpeg ? QImage::fromData(*jpeg) : QImage();
     if (!image.isNull())
-        m_cache.insert(id, image);
+        m_cache.insert(id, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Base/Async.h"
 
-#include <QHash>
+#include <QCache>
 #include <QImage>
 #include <QUuid>
 
@@ -10,9 +10,12 @@
 
 namespace orv {
 
-/// One small JPEG for each entry of the history, read when it is first asked for.
+/// One small JPEG for each entry of the history, read when it is first asked for. The pictures read last are kept.
 class ThumbnailFolder {
 public:
+    /// Kilobytes of decoded pictures kept: more rows than a history list shows at once.
+    static constexpr qsizetype cacheLimit = 4 * 1024;
+
     explicit ThumbnailFolder(QString path);
 
     /// Null when there is none.
@@ -26,7 +29,7 @@ private:
     [[nodiscard]] QString pathOf(const QUuid& id) const;
 
     QString m_path;
-    mutable QHash<QUuid, QImage> m_cache;
+    mutable QCache<QUuid, QImage> m_cache{cacheLimit};
 };
 
 } // namespace orv

@@ -15,9 +15,16 @@ View historyHeader()
 
 View thumbnailOf(const QImage& thumbnail)
 {
+    constexpr int side = 44;
+    // A row keeps what it shows, and a list may show fifty: it keeps no more than the densest screen needs.
+    constexpr int mostPixels = 3 * side;
+    const auto small = [&] {
+        return thumbnail.scaled(mostPixels, mostPixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    };
+    const bool isLarge = thumbnail.width() > mostPixels && thumbnail.height() > mostPixels;
     const View picture = thumbnail.isNull() ? View(Symbol("photo").style(TextStyle::Title3).tertiary())
-                                            : View(Picture(thumbnail, Picture::Mode::Fill));
-    return picture.size(44, 44).radius(7);
+                                            : View(Picture(isLarge ? small() : thumbnail, Picture::Mode::Fill));
+    return picture.size(side, side).radius(7);
 }
 
 View HistoryRow(GenerateImagePanelController& panel, int index)

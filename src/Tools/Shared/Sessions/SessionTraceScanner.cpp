@@ -9,15 +9,23 @@
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory_resource>
+#include <mutex>
 #include <sys/stat.h>
 
 // Every log is listed on every scan, and there may be tens of thousands. So the listing works on bytes and system
 // calls: one `fstatat` for each log, and no QString until a log is opened.
+//
+// The paths and lists live in large blocks of the scan's own, which go back to the system as a whole when it ends. As a
+// string each, they were freed in small pieces into the arenas of the pool threads that listed them, and the allocator
+// hands back an arena's free top only when a large block is freed there: a scan of 100,000 logs left 50 MB behind.
 
 namespace orv {
 namespace {
 
 constexpr off_t smallestLog = 400;
+/// Large enough that the allocator maps each block on its own.
+constexpr size_t firstBlock = 1024 * 1024;
 constexpr std::string_view logSuffix = ".jsonl";
 
 /// Where and how one agent keeps its logs.
@@ -36,7 +44,7 @@ constexpr LogLayout layouts[] = {
 
 /// A log worth parsing.
 struct Candidate {
-    std::string path;
+    std::string_view path; ///< Ends in a null character, in the memory of its listing.
     std::pair<time_t, long> modified; ///< Seconds and nanoseconds.
     const LogLayout* layout;
 };
@@ -47,9 +55,49 @@ struct Folder {
     const LogLayout* layout;
 };
 
+/// Memory that every thread of a scan takes from, and that is given back whole.
+class ScanMemory : public std::pmr::memory_resource {
+private:
+    void* do_allocate(size_t bytes, size_t alignment) override
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_blocks.allocate(bytes, alignment);
+    }
+    void do_deallocate(void* /*memory*/, size_t /*bytes*/, size_t /*alignment*/) override {}
+    [[nodiscard]] bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override
+    {
+        return this == &other;
+    }
+
+    std::mutex m_mutex;
+    std::pmr::monotonic_buffer_resource m_blocks{firstBlock};
+};
+
 struct Listing {
-    std::vector<Candidate> logs;
+    explicit Listing(ScanMemory& memory)
+        : logs(&memory)
+    {
+    }
+
+    std::pmr::vector<Candidate> logs;
     std::vector<Folder> folders;
+
+    [[nodiscard]] std::string_view keep(std::string_view folder, std::string_view name) const
+    {
+        const size_t size = folder.size() + 1 + name.size();
+        auto* path = static_cast<char*>(logs.get_allocator().resource()->allocate(size + 1, 1));
+        std::memcpy(path, folder.data(), folder.size());
+        path[folder.size()] = '/';
+        std::memcpy(path + folder.size() + 1, name.data(), name.size());
+        path[size] = '\0';
+        return {path, size};
+    }
+};
+
+/// The logs of every listing, in the memory that their paths are in.
+struct Candidates {
+    std::unique_ptr<ScanMemory> memory = std::make_unique<ScanMemory>();
+    std::pmr::vector<Candidate> logs{memory.get()};
 };
 
 bool isLogName(std::string_view name, const Folder& folder)
@@ -70,9 +118,8 @@ bool leadsFurther(DIR* directory, const dirent& entry, const Folder& folder)
             && S_ISDIR(status.st_mode));
 }
 
-Listing list(const Folder& folder)
+void list(const Folder& folder, Listing& listing)
 {
-    Listing listing;
     const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.path.c_str()), ::closedir);
     while (const dirent* entry = directory ? ::readdir(directory.get()) : nullptr) {
         const std::string_view name = entry->d_name;
@@ -84,14 +131,13 @@ Listing list(const Folder& folder)
         } else if (isLogName(name, folder) && ::fstatat(::dirfd(directory.get()), entry->d_name, &status, 0) == 0
                    && S_ISREG(status.st_mode) && status.st_size >= smallestLog) {
             listing.logs.push_back(
-                {folder.path + '/' + entry->d_name, {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}, folder.layout});
+                {listing.keep(folder.path, name), {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}, folder.layout});
         }
     }
-    return listing;
 }
 
 /// The logs of the included agents. The folders of each level are listed side by side.
-std::vector<Candidate> candidates(const SessionSources& sources)
+Candidates candidates(const SessionSources& sources)
 {
     std::vector<Folder> level;
     for (const LogLayout& layout : layouts) {
@@ -99,16 +145,24 @@ std::vector<Candidate> candidates(const SessionSources& sources)
             level.push_back({sources.home.toStdString() + layout.root, 0, &layout});
     }
 
-    std::vector<Candidate> logs;
+    Candidates all;
     while (!level.empty()) {
-        auto listings = QtConcurrent::blockingMapped<std::vector<Listing>>(backgroundPool(), level, list);
+        struct Work {
+            Folder folder;
+            Listing listing;
+        };
+        std::vector<Work> works;
+        works.reserve(level.size());
+        for (Folder& folder : level)
+            works.push_back({std::move(folder), Listing(*all.memory)});
+        QtConcurrent::blockingMap(backgroundPool(), works, [](Work& work) { list(work.folder, work.listing); });
         level.clear();
-        for (Listing& listing : listings) {
-            std::ranges::move(listing.logs, std::back_inserter(logs));
-            std::ranges::move(listing.folders, std::back_inserter(level));
+        for (Work& work : works) {
+            all.logs.insert(all.logs.end(), work.listing.logs.begin(), work.listing.logs.end());
+            std::ranges::move(work.listing.folders, std::back_inserter(level));
         }
     }
-    return logs;
+    return all;
 }
 
 /// Of two logs of the same time, Claude Code's comes first.
@@ -122,7 +176,7 @@ std::optional<KavoSession> parse(const Candidate& log)
     const auto [seconds, nanoseconds] = log.modified;
     const QDateTime modified =
         QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).addMSecs(nanoseconds / 1'000'000);
-    std::optional<KavoSession> session = log.layout->parse(log.path, modified);
+    std::optional<KavoSession> session = log.layout->parse(std::string(log.path), modified);
     if (!session || !session->isSafeToResume())
         return std::nullopt;
     session->lastWritten = std::chrono::sys_time<std::chrono::nanoseconds>(std::chrono::seconds(seconds))
@@ -134,7 +188,8 @@ std::optional<KavoSession> parse(const Candidate& log)
 
 QList<KavoSession> SessionTraceScanner::recentSessions(qsizetype limit, const SessionSources& sources)
 {
-    std::vector<Candidate> logs = candidates(sources);
+    Candidates all = candidates(sources);
+    std::pmr::vector<Candidate>& logs = all.logs;
     QList<KavoSession> sessions;
 
     // Each round opens as many of the newest logs as there are sessions missing, so older ones are never opened.
