@@ -73,8 +73,15 @@ public:
 
     void bindHotKey(const QString&, const QString& id) override
     {
-        waitUntil("Orv has bound it through the portal",
-                  [&] { return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8()); });
+        const auto isBound = [&] {
+            return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8());
+        };
+        waitUntil("Orv has bound it through the portal", [&] {
+            if (isBound())
+                return true;
+            press("Return");
+            return eventually(isBound, 3s);
+        });
     }
 
     void pointAt(const QPoint& at) override
