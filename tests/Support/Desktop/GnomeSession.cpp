@@ -213,7 +213,6 @@ private:
 
     QColor colourAt(QPoint position)
     {
-        desktop().sessionBus().registerService("org.gnome.Screenshot"); // One of the names that may take pictures.
         const QString file = desktop().sandbox().path("shell.png");
         call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "ScreenshotArea",
              {position.x(), position.y(), 1, 1, false, file});
@@ -246,7 +245,6 @@ private:
 
     QImage wholeScreen(bool withPointer = false)
     {
-        desktop().sessionBus().registerService("org.gnome.Screenshot");
         const QString file = desktop().sandbox().path("screen.png");
         call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "Screenshot", {withPointer, false, file});
         return QImage(file).convertToFormat(QImage::Format_RGB32);
@@ -340,9 +338,11 @@ private:
             writeFile(inputMethod, "#!/bin/sh\nexit 0\n");
             QFile::setPermissions(inputMethod, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-        // Xwayland's log of the protocol, which goes to the shell's, tells when it has the keyboard.
-        Process& shell = desktop.start({"env", "WAYLAND_DEBUG=client", "gnome-shell", "--headless", "--wayland",
-                                        "--wayland-display", "wayland-0", "--virtual-monitor",
+        // Xwayland's log of the protocol, which goes to the shell's, tells when it has the keyboard. The shell takes
+        // pictures only for the services that it names (GNOME 51: its portal and its settings daemon, which both run
+        // here), and for anyone in its unsafe mode, as the tests, which look on, are.
+        Process& shell = desktop.start({"env", "WAYLAND_DEBUG=client", "gnome-shell", "--unsafe-mode", "--headless",
+                                        "--wayland", "--wayland-display", "wayland-0", "--virtual-monitor",
                                         QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
         waitUntil("GNOME Shell has started", [&] {
             if (!shell.isRunning())
