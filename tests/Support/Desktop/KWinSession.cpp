@@ -160,7 +160,10 @@ public:
     {
         // As people have it: a second layout, switched to as the applet or the shortcut does.
         writeFile(desktop().home(".config/kxkbrc"), "[Layout]\nUse=true\nLayoutList=us," + layout.toUtf8() + '\n');
+        // Plasma 5 and 6.3 reload at this signal; KWin 6.7 only when told, as the settings tell it, which keys changed.
         desktop().run({"dbus-send", "--session", "--type=signal", "/Layouts", "org.kde.keyboard.reloadConfig"});
+        desktop().run({"gdbus", "emit", "--session", "--object-path", "/kxkbrc", "--signal",
+                       "org.kde.kconfig.notify.ConfigChanged", "{'Layout': [b'LayoutList', b'Use']}"});
         waitUntil("KWin has switched to it", [&] {
             if (askLayouts("getLayoutsList").contains('"' + layout.toUtf8() + '"')
                 && askLayouts("getLayout").contains("uint32 1"))
