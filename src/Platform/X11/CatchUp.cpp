@@ -148,8 +148,14 @@ bool hasCaughtUp(Connection& connection, xcb_window_t window)
     if (protocols.contains(connection.atom("_NET_WM_PING")))
         return answersPing(connection, window);
 
+    // The application also sleeps while it waits for the server to answer, as when it fetches the keymap that a key is
+    // to be looked up in: then the server is awake. Found asleep alone, on a busy machine (Debian unstable, xterm), it
+    // had not yet had the keymap of Orv's borrowed keys when Orv gave them back, and lost their characters.
     std::this_thread::sleep_for(50ms);
-    waitUntilIdle(connection, {window}, 3s);
+    QList<quint32> processes = processesOf(connection, {window});
+    if (const std::optional<quint32> server = serverProcess(connection))
+        processes.append(*server);
+    waitUntilAsleep(connection, processes, 3s);
     return true;
 }
 
