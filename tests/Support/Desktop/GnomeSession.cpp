@@ -194,17 +194,19 @@ private:
 
     [[nodiscard]] const Dialogs& dialogs() const
     {
+        // GNOME 51's are where GNOME 48's are.
+        static const Dialogs since48{{},
+                                     {},
+                                     QColor("#97bfef"),
+                                     QColor("#36363a"),
+                                     {745, 482},
+                                     QPoint(-2, 135),
+                                     QPoint(818, 45),
+                                     KeyedAnswer{{533, 463}, {745, 463}}};
         static const QMap<int, Dialogs> known{
             {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030"), {760, 497}}},
-            {48,
-             {{},
-              {},
-              QColor("#97bfef"),
-              QColor("#36363a"),
-              {745, 482},
-              QPoint(-2, 135),
-              QPoint(818, 45),
-              KeyedAnswer{{533, 463}, {745, 463}}}},
+            {48, since48},
+            {51, since48},
         };
         if (!known.contains(m_version))
             abandon(QString("The dialogs of GNOME Shell %1 are not known here.").arg(m_version));
