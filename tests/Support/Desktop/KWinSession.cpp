@@ -76,9 +76,11 @@ public:
         const auto isBound = [&] {
             return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8());
         };
+        // KWin 6.7 first asks the user, in a dialog that has the keyboard; earlier versions bind at once. Return is
+        // pressed only once the binding has not come by itself, as it would otherwise reach the window in front.
+        if (eventually(isBound, 8s))
+            return;
         waitUntil("Orv has bound it through the portal", [&] {
-            if (isBound())
-                return true;
             press("Return");
             return eventually(isBound, 3s);
         });
