@@ -4,6 +4,7 @@
 #include "Base/BuildSettings.h"
 #include "Base/Log.h"
 #include "Platform/Desktop.h"
+#include "Platform/DesktopEntry.h"
 #include "Platform/SingleInstance.h"
 #include "UI/FontCacheRelease.h"
 
@@ -45,6 +46,7 @@ int runInTray(int& argc, char** argv)
     // freed: every region selection added a megabyte or more. A fixed threshold hands each one back.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 
+    PortalDesktopEntry::updateForThisProgram();
     QApplication::setApplicationName("Orv");
     QApplication::setDesktopFileName(BuildSettings::appID.value());
     // Tools, windows and back ends last until the process ends, so the application object must too.

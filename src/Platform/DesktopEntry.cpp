@@ -1,11 +1,13 @@
 #include "Platform/DesktopEntry.h"
 
 #include "Base/BuildSettings.h"
+#include "Base/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace orv {
 namespace {
@@ -67,6 +69,17 @@ Result<> PortalDesktopEntry::update() const
     if (!entry.open(QIODevice::WriteOnly) || entry.write(text.toUtf8()) < 0 || !entry.flush() || !entry.commit())
         return Error{"Could not write " + m_path + ": " + entry.errorString()};
     return Done{};
+}
+
+void PortalDesktopEntry::updateForThisProgram()
+{
+    if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return;
+    const PortalDesktopEntry entry(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation),
+                                   QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation),
+                                   QFileInfo("/proc/self/exe").canonicalFilePath());
+    if (const Result<> updated = entry.update(); !updated)
+        logLine(updated.error().message);
 }
 
 } // namespace orv

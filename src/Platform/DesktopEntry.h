@@ -19,6 +19,9 @@ public:
 
     /// Writes, refreshes or removes the entry as above.
     Result<> update() const;
+    /// Does so for the running executable in the user's folders, in a Wayland session, and logs a failure. Call it
+    /// before the application object is made: Qt, too, names the application to the portal as it starts.
+    static void updateForThisProgram();
 
     [[nodiscard]] QString path() const { return m_path; }
 

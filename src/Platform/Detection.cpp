@@ -1,7 +1,5 @@
 #include "Base/BuildSettings.h"
-#include "Base/Log.h"
 #include "Platform/Desktop.h"
-#include "Platform/DesktopEntry.h"
 #include "Platform/Freedesktop/BusAddress.h"
 #include "Platform/Freedesktop/DesktopTray.h"
 #include "Platform/Freedesktop/DesktopWorkspace.h"
@@ -29,7 +27,6 @@
 #include "Platform/X11/X11Shortcuts.h"
 #include "Platform/X11/X11WindowSystem.h"
 
-#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace orv {
@@ -102,11 +99,6 @@ void addWaylandServices(Desktop& desktop, std::unique_ptr<wayland::Compositor> c
     // without one. The shortcuts have a connection of their own, so that the consents that the other portals keep
     // for Orv stay under the name that they were given for.
     const auto shortcutsBus = std::make_shared<SessionBus>(sessionBusAddress());
-    const PortalDesktopEntry entry(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation),
-                                   QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation),
-                                   QCoreApplication::applicationFilePath());
-    if (const Result<> updated = entry.update(); !updated)
-        logLine(updated.error().message);
     Portal::introduce(shortcutsBus, BuildSettings::appID.value());
     desktop.shortcuts = std::make_unique<PortalShortcuts>(shortcutsBus);
     desktop.windows = std::move(windows);

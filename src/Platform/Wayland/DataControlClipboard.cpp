@@ -16,11 +16,27 @@ DataControlClipboard& clipboardOf(void* data)
     return *static_cast<DataControlClipboard*>(data);
 }
 
+/// The standard data-control protocol is wlr's at its version 2 under other names, its version 1: the same requests and
+/// events in the same order. Its objects are served by the same calls once its manager is bound by its own name. KWin
+/// 6.7 offers it alone.
+const wl_interface standardManagerInterface = [] {
+    wl_interface interface = zwlr_data_control_manager_v1_interface;
+    interface.name = "ext_data_control_manager_v1";
+    interface.version = 1;
+    return interface;
+}();
+
+const wl_interface& managerInterfaceOf(const wayland::Compositor& compositor)
+{
+    return compositor.offers(zwlr_data_control_manager_v1_interface) ? zwlr_data_control_manager_v1_interface
+                                                                     : standardManagerInterface;
+}
+
 } // namespace
 
 bool DataControlClipboard::isOfferedBy(const wayland::Compositor& compositor)
 {
-    return compositor.offers(zwlr_data_control_manager_v1_interface) && compositor.offers(wl_seat_interface);
+    return compositor.offers(managerInterfaceOf(compositor)) && compositor.offers(wl_seat_interface);
 }
 
 DataControlClipboard::DataControlClipboard(std::unique_ptr<wayland::Compositor> compositor,
@@ -28,7 +44,7 @@ DataControlClipboard::DataControlClipboard(std::unique_ptr<wayland::Compositor> 
     : m_compositor(std::move(compositor))
     , m_xwayland(std::move(xwayland))
     , m_seat(m_compositor->bind<wl_seat>(wl_seat_interface, 1))
-    , m_manager(m_compositor->bind<zwlr_data_control_manager_v1>(zwlr_data_control_manager_v1_interface, 2))
+    , m_manager(m_compositor->bind<zwlr_data_control_manager_v1>(managerInterfaceOf(*m_compositor), 2))
     , m_device(zwlr_data_control_manager_v1_get_device(m_manager.get(), m_seat.get()))
 {
     listen();

@@ -200,11 +200,17 @@ bool answers(Connection& connection, xcb_window_t window, std::chrono::milliseco
 
     // Without the ping, as with xterm, only its process tells: asleep, it has read what there was to read. One that
     // is busy throughout, say drawing a flood of output, reads its events between whiles. A stopped one reads nothing.
+    // The application also sleeps while it waits for the server to answer, as when it fetches the keymap that a key is
+    // to be looked up in: then the server is awake. Found asleep alone, on a busy machine (Debian unstable, xterm), it
+    // had not yet had the keymap of Orv's borrowed keys when Orv gave them back, and lost their characters.
     const QDeadlineTimer deadline(limit);
     std::this_thread::sleep_for(std::min(limit, 50ms));
-    const QList<quint32> processes = processesOf(connection, {window});
+    const QList<quint32> application = processesOf(connection, {window});
+    QList<quint32> processes = application;
+    if (const std::optional<quint32> server = serverProcess(connection))
+        processes.append(*server);
     waitUntilAsleep(connection, processes, std::min(limit, 3000ms));
-    return waitWhileStopped(processes, std::chrono::milliseconds(deadline.remainingTime()));
+    return waitWhileStopped(application, std::chrono::milliseconds(deadline.remainingTime()));
 }
 
 bool waitForClient(Connection& connection, xcb_window_t window, std::chrono::milliseconds limit)

@@ -1,3 +1,4 @@
+#include "Base/BuildSettings.h"
 #include "Support/Desktop/OrvApp.h"
 #include "Support/Desktop/WaylandSession.h"
 
@@ -72,6 +73,28 @@ struct PanelTray : testing::TestWithParam<Panel> {
     VirtualDesktop& desktop = session->desktop();
     OrvApp app{desktop};
 
+    /// Whether the watcher lists an item that says it is Orv's. Plasma lists it as Orv's bus name and the item's path,
+    /// Debian 12's AppIndicator extension with an @ between them, and the extension 66 by the bus name alone.
+    bool hasOrvsItem()
+    {
+        const QString listed = QString::fromUtf8(
+            desktop.run({"gdbus", "call", "--session", "--dest", "org.kde.StatusNotifierWatcher", "--object-path",
+                         "/StatusNotifierWatcher", "--method", "org.freedesktop.DBus.Properties.Get",
+                         "org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"}));
+        static const QRegularExpression item(R"('([^'/@]+)@?(/[^']*)?')");
+        for (const QRegularExpressionMatch& match : item.globalMatch(listed)) {
+            const QString path = match.captured(2).isEmpty() ? "/StatusNotifierItem" : match.captured(2);
+            Process asked(desktop.sandbox(),
+                          {"gdbus", "call", "--session", "--dest", match.captured(1), "--object-path", path, "--method",
+                           "org.freedesktop.DBus.Properties.Get", "org.kde.StatusNotifierItem", "Id"},
+                          desktop.environment);
+            const QString appID = desktop.environment.value(BuildSettings::appID.name, BuildSettings::appID.builtIn);
+            if (asked.wait() == 0 && asked.output().contains("'" + appID.toUtf8() + "'"))
+                return true;
+        }
+        return false;
+    }
+
     void SetUp() override
     {
         session->startPanel();
@@ -81,13 +104,7 @@ struct PanelTray : testing::TestWithParam<Panel> {
         waitUntil("the bus monitor runs", [&] { return !monitor.output().isEmpty(); });
         app.isAccessible = false;
         app.start();
-        waitUntil("the panel's tray has Orv's item", [this] {
-            return desktop
-                .run({"gdbus", "call", "--session", "--dest", "org.kde.StatusNotifierWatcher", "--object-path",
-                      "/StatusNotifierWatcher", "--method", "org.freedesktop.DBus.Properties.Get",
-                      "org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"})
-                .contains("/StatusNotifierItem");
-        });
+        waitUntil("the panel's tray has Orv's item", [this] { return hasOrvsItem(); });
         waitUntil("the panel has read the item's properties",
                   [&] { return monitor.output().contains("member=GetAll"); });
         if (const std::optional<QString> reason = session->cannotTakeScreenshots())

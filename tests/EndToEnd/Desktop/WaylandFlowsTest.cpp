@@ -93,8 +93,9 @@ TEST_P(WaylandFlows, ASavedCommandIsTypedExactly)
     EXPECT_TRUE(session->receives(earlyPresses + "echo \"é→中😀\"\ntrue\necho \"é→中😀\"\n"));
 }
 
-/// The welcome that asks for the keyboard at each start stands above the terminal, and GNOME and KWin give it the
-/// keyboard when a palette closes. The command is copied then, and not typed into the welcome.
+/// The welcome that asks for the keyboard at each start stands above the terminal, and GNOME and KWin 6.3 give it the
+/// keyboard when a palette closes. The command is copied then, and said so, and not typed into the welcome. KWin 6.7
+/// gives the keyboard back to the terminal, and the command is typed there.
 TEST_P(WaylandFlows, ACommandIsNotTypedIntoTheWelcomeButCopied)
 {
     if (!session->remembersKeyboardConsent())
@@ -106,9 +107,15 @@ TEST_P(WaylandFlows, ACommandIsNotTypedIntoTheWelcomeButCopied)
     const QString earlyPresses = session->received();
     session->press("g Return");
     session->allowKeyboard();
-    EXPECT_TRUE(session->clipboardHolds("echo typed", text));
-    EXPECT_TRUE(app.logs("a window of Orv's own had the keyboard"));
-    EXPECT_EQ(session->received(), earlyPresses);
+    const auto isTyped = [&] { return session->received() == earlyPresses + "echo typed\n"; };
+    const auto isCopied = [&] { return app.log().contains("a window of Orv's own had the keyboard"); };
+    waitUntil("the command is typed into the terminal or copied", [&] { return isTyped() || isCopied(); });
+    if (isCopied()) {
+        EXPECT_TRUE(session->clipboardHolds("echo typed", text));
+        EXPECT_EQ(session->received(), earlyPresses);
+    } else {
+        EXPECT_TRUE(session->clipboardHolds("kept", text));
+    }
 }
 
 TEST_P(WaylandFlows, HotKeysStayBoundAcrossARestart)

@@ -194,17 +194,19 @@ private:
 
     [[nodiscard]] const Dialogs& dialogs() const
     {
+        // GNOME 51's are where GNOME 48's are.
+        static const Dialogs since48{{},
+                                     {},
+                                     QColor("#97bfef"),
+                                     QColor("#36363a"),
+                                     {745, 482},
+                                     QPoint(-2, 135),
+                                     QPoint(818, 45),
+                                     KeyedAnswer{{533, 463}, {745, 463}}};
         static const QMap<int, Dialogs> known{
             {43, {{820, 340}, {812, 289}, QColor("#90b7e7"), QColor("#303030"), {760, 497}}},
-            {48,
-             {{},
-              {},
-              QColor("#97bfef"),
-              QColor("#36363a"),
-              {745, 482},
-              QPoint(-2, 135),
-              QPoint(818, 45),
-              KeyedAnswer{{533, 463}, {745, 463}}}},
+            {48, since48},
+            {51, since48},
         };
         if (!known.contains(m_version))
             abandon(QString("The dialogs of GNOME Shell %1 are not known here.").arg(m_version));
@@ -213,7 +215,6 @@ private:
 
     QColor colourAt(QPoint position)
     {
-        desktop().sessionBus().registerService("org.gnome.Screenshot"); // One of the names that may take pictures.
         const QString file = desktop().sandbox().path("shell.png");
         call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "ScreenshotArea",
              {position.x(), position.y(), 1, 1, false, file});
@@ -246,7 +247,6 @@ private:
 
     QImage wholeScreen(bool withPointer = false)
     {
-        desktop().sessionBus().registerService("org.gnome.Screenshot");
         const QString file = desktop().sandbox().path("screen.png");
         call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "Screenshot", {withPointer, false, file});
         return QImage(file).convertToFormat(QImage::Format_RGB32);
@@ -340,9 +340,11 @@ private:
             writeFile(inputMethod, "#!/bin/sh\nexit 0\n");
             QFile::setPermissions(inputMethod, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-        // Xwayland's log of the protocol, which goes to the shell's, tells when it has the keyboard.
-        Process& shell = desktop.start({"env", "WAYLAND_DEBUG=client", "gnome-shell", "--headless", "--wayland",
-                                        "--wayland-display", "wayland-0", "--virtual-monitor",
+        // Xwayland's log of the protocol, which goes to the shell's, tells when it has the keyboard. The shell takes
+        // pictures only for the services that it names (GNOME 51: its portal and its settings daemon, which both run
+        // here), and for anyone in its unsafe mode, as the tests, which look on, are.
+        Process& shell = desktop.start({"env", "WAYLAND_DEBUG=client", "gnome-shell", "--unsafe-mode", "--headless",
+                                        "--wayland", "--wayland-display", "wayland-0", "--virtual-monitor",
                                         QString("%1x%2").arg(screenSize.width()).arg(screenSize.height())});
         waitUntil("GNOME Shell has started", [&] {
             if (!shell.isRunning())

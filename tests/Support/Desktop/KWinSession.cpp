@@ -73,8 +73,17 @@ public:
 
     void bindHotKey(const QString&, const QString& id) override
     {
-        waitUntil("Orv has bound it through the portal",
-                  [&] { return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8()); });
+        const auto isBound = [&] {
+            return contentsOf(desktop().home(".config/kglobalshortcutsrc")).contains(id.toUtf8());
+        };
+        // KWin 6.7 first asks the user, in a dialog that has the keyboard; earlier versions bind at once. Return is
+        // pressed only once the binding has not come by itself, as it would otherwise reach the window in front.
+        if (eventually(isBound, 8s))
+            return;
+        waitUntil("Orv has bound it through the portal", [&] {
+            press("Return");
+            return eventually(isBound, 3s);
+        });
     }
 
     /// To any program while its permission checks are off; otherwise only to those that its own list trusts.
@@ -156,7 +165,10 @@ public:
     {
         // As people have it: a second layout, switched to as the applet or the shortcut does.
         writeFile(desktop().home(".config/kxkbrc"), "[Layout]\nUse=true\nLayoutList=us," + layout.toUtf8() + '\n');
+        // Plasma 5 and 6.3 reload at this signal; KWin 6.7 only when told, as the settings tell it, which keys changed.
         desktop().run({"dbus-send", "--session", "--type=signal", "/Layouts", "org.kde.keyboard.reloadConfig"});
+        desktop().run({"gdbus", "emit", "--session", "--object-path", "/kxkbrc", "--signal",
+                       "org.kde.kconfig.notify.ConfigChanged", "{'Layout': [b'LayoutList', b'Use']}"});
         waitUntil("KWin has switched to it", [&] {
             if (askLayouts("getLayoutsList").contains('"' + layout.toUtf8() + '"')
                 && askLayouts("getLayout").contains("uint32 1"))
