@@ -165,7 +165,7 @@ double Bench::timeToFirstPixel(const std::function<void()>& cause)
 double Bench::timeToShow(const QString& hotKey, const QString& title)
 {
     const double time = timeToFirstPixel([&] { desktop.press(hotKey); });
-    desktop.waitForWindow(title);
+    desktop.waitForKeyboardIn(title);
     desktop.press("Escape");
     desktop.waitForWindowToClose(title);
     return time;

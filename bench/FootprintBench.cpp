@@ -55,7 +55,9 @@ TEST_F(Bench, AfterEveryWindow)
 {
     const auto openAndClose = [this](const QString& hotKey, const QString& title) {
         desktop.press(hotKey);
-        desktop.waitForWindow(title);
+        // The region's overlay is on the screen a moment before it takes the keyboard, which no window manager
+        // hands it: an Escape in between would go to the window below.
+        desktop.waitForKeyboardIn(title);
         desktop.press("Escape");
         desktop.waitForWindowToClose(title);
     };

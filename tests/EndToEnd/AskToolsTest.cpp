@@ -256,7 +256,7 @@ TEST_F(AskTools, ImageAskLeadsBackToTheLauncherFromItsSelectionAndItsPanel)
     desktop.waitForWindow("Tool Launcher");
     desktop.type("image ask");
     desktop.press("Return");
-    desktop.waitForWindow(overlay);
+    desktop.waitForKeyboardIn(overlay);
     desktop.press("Escape");
 
     desktop.waitForWindow("Tool Launcher");

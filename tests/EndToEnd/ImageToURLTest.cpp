@@ -186,7 +186,7 @@ TEST_F(ImageToURL, EscapeEndsASelectionAndHandsTheKeyboardBack)
     app.start();
 
     desktop.press("ctrl+alt+u");
-    desktop.waitForWindow(overlay);
+    desktop.waitForKeyboardIn(overlay);
     desktop.press("Escape");
     desktop.waitForWindowToClose(overlay);
     terminal.waitForFocus();

@@ -18,6 +18,11 @@ Terminal::Terminal(VirtualDesktop& desktop, const QString& script)
     const QStringList command{"xterm", "-u8", "-T", m_title, "-geometry", "80x24+20+20",
                               "-e",    "sh",  "-c", script,  "sh",        m_record};
     m_process.emplace(desktop.sandbox(), command, desktop.environment);
+    // On a busy machine xterm can take long to show its window: a failure tells that apart from one that has no focus.
+    const auto shows = [this] { return m_desktop.window(m_title).has_value(); };
+    if (!eventually([&] { return shows() || !m_process->isRunning(); }, patience) || !shows())
+        abandon(QString("xterm %1 no window \"%2\": %3")
+                    .arg(m_process->isRunning() ? "still shows" : "ended with", m_title, m_process->errors()));
     focus();
 }
 

@@ -5,6 +5,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace orv {
 
@@ -336,12 +339,38 @@ void VirtualDesktop::waitForWindowToClose(const QString& title)
 
 void VirtualDesktop::focusWindow(const QString& title)
 {
-    waitUntil(QString("the window \"%1\" has the keyboard").arg(title), [&] {
+    const auto hasKeyboard = [&] {
         const std::optional<XWindow> found = window(title);
         if (found && !found->hasFocus)
             m_display->focus(*found);
         return found && found->hasFocus;
-    });
+    };
+    if (!eventually(hasKeyboard, patience))
+        abandon(QString("The window \"%1\" never had the keyboard. %2%3")
+                    .arg(title, describeWindows(), compositorsFocus()));
+}
+
+QString VirtualDesktop::compositorsFocus()
+{
+    // A Wayland compositor gives the keyboard to an X window itself, and its X window manager takes the focus back
+    // from any other program that moves it.
+    if (!environment.contains("SWAYSOCK"))
+        return {};
+    Process tree(m_sandbox, {"swaymsg", "--raw", "--type", "get_tree"}, environment);
+    if (tree.wait() != 0)
+        return " sway did not say what it has focused: " + tree.errors();
+    std::function<QString(const QJsonObject&)> focused = [&](const QJsonObject& node) {
+        if (node["focused"].toBool())
+            return QString("%1 \"%2\"").arg(node["type"].toString(), node["name"].toString());
+        for (const char* children : {"nodes", "floating_nodes"}) {
+            for (const QJsonValue child : node[children].toArray()) {
+                if (QString found = focused(child.toObject()); !found.isEmpty())
+                    return found;
+            }
+        }
+        return QString();
+    };
+    return " sway has focused: " + focused(QJsonDocument::fromJson(tree.output()).object());
 }
 
 void VirtualDesktop::closeWindow(const QString& title)

@@ -124,6 +124,8 @@ private:
     Process& startOwnerOf(const QByteArray& selection, const QStringList& command, const QByteArray& input = {});
     [[nodiscard]] QList<quint8> keysOf(const QString& combination);
     [[nodiscard]] QString describeWindows() const;
+    /// What the Wayland compositor that runs this X display has given the keyboard, where it can be asked.
+    [[nodiscard]] QString compositorsFocus();
 
     double m_scale;
     Sandbox m_sandbox;
