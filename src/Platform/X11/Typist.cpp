@@ -166,7 +166,7 @@ private:
         // method the keys are also not through until it has had them: switching its engine back earlier would compose
         // the last of them.
         if ((keymap.hasBorrowedKeys() || m_throughInputMethod) ? !hasTaken(keymap, patienceWithKeys(batch.size()))
-                                                                : isLast && !hasRead())
+                                                               : isLast && !hasRead())
             return didNotTakeKeys;
         // Even a lone Ctrl: fcitx5 learns from it which window has the focus, and Orv, which engine to switch.
         if (m_serverMayHoldKeys && !kept(keymap, releaseKeysHeldOverXIM(keymap, pressed)))
