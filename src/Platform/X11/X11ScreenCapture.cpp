@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -40,6 +41,8 @@ struct Unsettled {
     std::mutex mutex;
     QRect area;
     bool isSettling = false;
+    /// Set as the application quits, when every window hides and nothing needs a picture any more.
+    std::atomic<bool> isQuitting = false;
 };
 
 /// A hidden window is gone only when the window manager has dropped its frame, and the compositor has faded it out or
@@ -61,6 +64,11 @@ void settle(const std::shared_ptr<Unsettled>& unsettled)
     QRect area = watched();
     QImage picture = readPixels(connection, area);
     for (QImage earlier;;) {
+        if (unsettled->isQuitting) {
+            const std::scoped_lock lock(unsettled->mutex);
+            unsettled->isSettling = false;
+            return;
+        }
         if (picture == earlier || deadline.hasExpired()) {
             const std::scoped_lock lock(unsettled->mutex);
             if (unsettled->area == area || deadline.hasExpired()) {
@@ -98,7 +106,15 @@ QThreadPool& settler()
 /// long after, as a hot key from another program asks for, need not wait for anything.
 class X11ScreenCapture::HiddenWindows : public QObject {
 public:
-    HiddenWindows() { qApp->installEventFilter(this); }
+    HiddenWindows()
+    {
+        qApp->installEventFilter(this);
+        // The settling thread outlives the application otherwise, and reads the screen while it is torn down.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+            m_unsettled->isQuitting = true;
+            m_settling.waitForFinished();
+        });
+    }
 
     /// Ready once the places of the windows that hid so far have come to rest.
     QFuture<void> settled()
@@ -133,7 +149,7 @@ private:
 
     void startSettling()
     {
-        if (m_hidden.isEmpty())
+        if (m_hidden.isEmpty() || m_unsettled->isQuitting)
             return;
         // The other connection sees the screen only as it is after Qt's requests so far.
         x11::Connection::ofQt().sync();
