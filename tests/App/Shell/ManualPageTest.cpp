@@ -20,8 +20,10 @@ TEST(ManualPage, ListsEveryIdThatPressTakes)
     ASSERT_FALSE(page.isEmpty());
     // The application's own shortcuts, and then every tool's.
     QStringList ids{"launcher", "settings", "tools", "shortcuts"};
-    for (const Tool* tool : makeAllTools())
+    for (const Tool* tool : makeAllTools()) {
         ids.append(tool->id());
+        delete tool;
+    }
     const QString section = page.section("\n.SH PRESS IDS\n", 1).section("\n.SH ", 0, 0);
     for (const QString& id : ids)
         EXPECT_TRUE(section.contains("\n.B " + id + '\n')) << id.toStdString();
