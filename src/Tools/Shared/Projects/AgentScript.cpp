@@ -240,20 +240,20 @@ std::optional<QString> programWordOf(const QString& commandLine)
         while (i < commandLine.size() && (commandLine[i] == ' ' || commandLine[i] == '\t'))
             ++i;
         const qsizetype start = i;
-        std::optional<QChar> quote;
-        for (; i < commandLine.size() && (quote || !ends.contains(commandLine[i])); ++i) {
+        QChar quote; // Null outside quotes. Not an optional: GCC 12 took one for uninitialised when optimising.
+        for (; i < commandLine.size() && (!quote.isNull() || !ends.contains(commandLine[i])); ++i) {
             const QChar character = commandLine[i];
-            if (character == quote)
-                quote.reset();
+            if (!quote.isNull() && character == quote)
+                quote = QChar();
             else if (character == '\\' && quote != '\'')
                 ++i;
-            else if (!quote && (character == '\'' || character == '"'))
+            else if (quote.isNull() && (character == '\'' || character == '"'))
                 quote = character;
-            else if (!quote && unclear.contains(character))
+            else if (quote.isNull() && unclear.contains(character))
                 return std::nullopt;
         }
         const QString word = commandLine.mid(start, i - start);
-        if (quote || word.isEmpty() || word.startsWith('-'))
+        if (!quote.isNull() || word.isEmpty() || word.startsWith('-'))
             return std::nullopt;
         if (!assignment.match(word).hasMatch())
             return word;
