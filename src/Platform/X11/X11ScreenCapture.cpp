@@ -161,7 +161,7 @@ private:
 
     QRect m_hidden;
     std::shared_ptr<Unsettled> m_unsettled = std::make_shared<Unsettled>();
-    QFuture<void> m_settling = QtFuture::makeReadyFuture();
+    QFuture<void> m_settling; // Empty, and so finished, until the first window hides.
 };
 
 X11ScreenCapture::X11ScreenCapture()
