@@ -151,7 +151,8 @@ TEST_F(SwayServices, TellsWhichNativeApplicationHasTheFocus)
     session->openTerminal();
     EXPECT_EQ(desktop.run(probe({"focused-window"})), "foot");
     session->openEditor("text\n");
-    EXPECT_EQ(desktop.run(probe({"focused-window"})), "mousepad");
+    // Mousepad 0.6 names itself by its reverse domain name.
+    EXPECT_THAT(desktop.run(probe({"focused-window"})), testing::AnyOf("mousepad", "org.xfce.mousepad"));
     const Terminal xterm(desktop);
     EXPECT_EQ(desktop.run(probe({"focused-window"})), "XTerm");
 }
