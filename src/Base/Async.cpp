@@ -19,4 +19,12 @@ QThreadPool* backgroundPool()
     return pool;
 }
 
+QThreadPool* makeSerialPool()
+{
+    auto* serial = new QThreadPool;
+    serial->setMaxThreadCount(1);
+    serial->setExpiryTimeout(-1);
+    return serial;
+}
+
 } // namespace orv

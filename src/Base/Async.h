@@ -30,6 +30,10 @@ Task<> delay(std::chrono::milliseconds duration);
 /// one would freeze every window.
 QThreadPool* backgroundPool();
 
+/// A new pool of one thread, for work that must run in turn. Its thread never expires, as an expiring one would wake
+/// the idle process; the pool is never freed, as work may still run on it as the process ends.
+QThreadPool* makeSerialPool();
+
 /// Runs `work` on a pool thread and hands back its result. `work` may touch only what it captured by value.
 template <typename Work>
 Task<std::invoke_result_t<Work>> inBackground(Work work)

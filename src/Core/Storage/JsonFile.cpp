@@ -1,5 +1,6 @@
 #include "Core/Storage/JsonFile.h"
 
+#include "Base/Async.h"
 #include "Base/Log.h"
 #include "Core/Storage/Files.h"
 
@@ -15,12 +16,7 @@ namespace {
 
 QThreadPool& writer()
 {
-    static QThreadPool* pool = [] {
-        auto* serial = new QThreadPool;
-        serial->setMaxThreadCount(1);
-        serial->setExpiryTimeout(-1); // An expiring thread would wake the idle process.
-        return serial;
-    }();
+    static QThreadPool* pool = makeSerialPool();
     return *pool;
 }
 

@@ -1,5 +1,6 @@
 #include "Platform/X11/X11ScreenCapture.h"
 
+#include "Base/Async.h"
 #include "Platform/X11/CatchUp.h"
 
 #include <QDeadlineTimer>
@@ -91,12 +92,7 @@ void settle(const std::shared_ptr<Unsettled>& unsettled)
 /// own they reuse one arena of the allocator's rather than growing that of each pool thread in turn.
 QThreadPool& settler()
 {
-    static QThreadPool* pool = [] {
-        auto* serial = new QThreadPool;
-        serial->setMaxThreadCount(1);
-        serial->setExpiryTimeout(-1); // An expiring thread would wake the idle process.
-        return serial;
-    }();
+    static QThreadPool* pool = makeSerialPool();
     return *pool;
 }
 
